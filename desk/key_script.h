@@ -1,0 +1,63 @@
+// Key events, and the key script that supplies them in place of a terminal.
+#ifndef SKIPJACK_DESK_KEY_SCRIPT_H
+#define SKIPJACK_DESK_KEY_SCRIPT_H
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desk {
+
+enum class Key {
+  kChar,  // a printable character, in KeyEvent::ch
+  kEnter,
+  kEsc,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kTab,
+  kBackspace,
+  kDel,
+};
+
+struct KeyEvent {
+  enum class Kind { kKey, kRead };
+  Kind kind = Kind::kKey;
+  Key key = Key::kChar;
+  char ch = 0;                       // for Key::kChar
+  std::vector<std::uint8_t> bytes;  // for Kind::kRead: the exact bytes of the next read
+};
+
+// Parses a key script: one event per line, `#` comment lines and blank lines ignored;
+// `key NAME...`, `text STRING`, `read HEX...`. On a fault, returns false with the line number
+// and the reason in error.
+bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std::string& error);
+
+// Where key events come from. next() takes the next event, peek() looks at it; both give nothing
+// when no more events will come (a used-up script, or no terminal and no script).
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual std::optional<KeyEvent> next() = 0;
+  virtual std::optional<KeyEvent> peek() = 0;
+};
+
+// A key source that plays a parsed script.
+class ScriptKeySource : public KeySource {
+ public:
+  explicit ScriptKeySource(std::vector<KeyEvent> events);
+  std::optional<KeyEvent> next() override;
+  std::optional<KeyEvent> peek() override;
+
+ private:
+  std::deque<KeyEvent> events_;
+};
+
+}  // namespace desk
+
+#endif

@@ -1,0 +1,53 @@
+// Starting applications from program information images.
+#ifndef SKIPJACK_DESK_LAUNCHER_H
+#define SKIPJACK_DESK_LAUNCHER_H
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "desk/config.h"
+#include "desk/drive_map.h"
+#include "desk/trace.h"
+
+namespace desk {
+
+// The fields of a program information image that the desk uses. Fields that lie past the image's
+// length are empty.
+struct ProgramInfo {
+  std::string title;       // 02h, 30 bytes, trailing blanks removed
+  std::string program;     // 24h, 64 bytes, zero-ended
+  std::uint8_t drive = 0;  // 64h
+  std::string directory;   // 65h, 64 bytes, zero-ended
+  std::string parameters;  // A5h, 64 bytes, zero-ended
+};
+
+ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image);
+
+// Splits parameters into arguments at blanks; runs of blanks give no empty argument.
+std::vector<std::string> SplitParameters(const std::string& parameters);
+
+class Launcher {
+ public:
+  Launcher(const Config& config, const DriveMap& drives, Trace& trace);
+
+  // Serves function 102Ch: starts the program of the image as a separate process (no shell),
+  // writes the `start` trace line, and returns the segment of the new task's handle, or 0 when
+  // it cannot be started.
+  std::uint16_t start(const std::vector<std::uint8_t>& image);
+
+  // Waits for the processes started so far.
+  void waitForAll();
+
+ private:
+  const Config& config_;
+  const DriveMap& drives_;
+  Trace& trace_;
+  std::vector<pid_t> started_;
+  std::uint16_t nextSegment_;
+};
+
+}  // namespace desk
+
+#endif

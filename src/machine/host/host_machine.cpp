@@ -1,0 +1,106 @@
+// The machine services of the host build: interrupts go to the installed handler, far addresses
+// map to host memory.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "machine/host/interrupt_handler.h"
+#include "machine/machine.h"
+
+namespace {
+
+InterruptHandler* installed = nullptr;
+std::string argument;
+bool hasArgument = false;
+
+// A far segment names a 64 KiB window of host memory starting at its base. Segments are given
+// out on demand and reused round-robin; an address only has to stay valid for one call.
+constexpr std::uint16_t FirstSegment = 0x1000;
+constexpr int SegmentCount = 1024;
+const std::uint8_t* bases[SegmentCount];
+int used = 0;
+int nextFree = 0;
+
+}  // namespace
+
+void InstallInterruptHandler(InterruptHandler* handler) { installed = handler; }
+
+void SetCommandLineArgument(const char* text) {
+  hasArgument = text != nullptr;
+  argument = text ? text : "";
+}
+
+void Interrupt(std::uint8_t vector, Registers& regs) {
+  std::vector<std::uint32_t> stack;
+  if (!installed) {
+    std::fprintf(stderr, "skipjack: no interrupt handler installed\n");
+    std::abort();
+  }
+  installed->Interrupt(vector, regs, stack);
+}
+
+std::uint16_t MessageCall(std::uint8_t message, std::uint8_t selector, std::uint32_t handle,
+                          std::uint16_t count, std::uint32_t slots[8]) {
+  std::vector<std::uint32_t> stack;
+  for (std::uint16_t i = 0; i < count; ++i) stack.push_back(slots[i]);
+  if (handle != 0) stack.push_back(handle);
+  Registers regs{};
+  regs.AH = 0x12;
+  regs.BH = message;
+  regs.BL = selector;
+  if (!installed) {
+    std::fprintf(stderr, "skipjack: no interrupt handler installed\n");
+    std::abort();
+  }
+  installed->Interrupt(0x15, regs, stack);
+  std::uint16_t n = static_cast<std::uint16_t>(stack.size());
+  for (int slot = n; slot >= 1; --slot) {
+    std::uint32_t value = stack.back();
+    stack.pop_back();
+    if (slot <= 8) slots[slot - 1] = value;
+  }
+  return n;
+}
+
+std::uint32_t FarAddress(const void* data) {
+  auto p = static_cast<const std::uint8_t*>(data);
+  for (int i = 0; i < used; ++i)
+    if (p >= bases[i] && p < bases[i] + 0x10000)
+      return (std::uint32_t(FirstSegment + i) << 16) | std::uint32_t(p - bases[i]);
+  int slot = nextFree;
+  nextFree = (nextFree + 1) % SegmentCount;
+  if (used < SegmentCount) ++used;
+  bases[slot] = p;
+  return std::uint32_t(FirstSegment + slot) << 16;
+}
+
+std::uint8_t* ResolveFarAddress(std::uint32_t far) {
+  int slot = int(far >> 16) - FirstSegment;
+  if (slot < 0 || slot >= used) return nullptr;
+  return const_cast<std::uint8_t*>(bases[slot]) + (far & 0xFFFF);
+}
+
+void FarCopy(std::uint32_t source, void* destination, std::uint16_t count) {
+  std::uint8_t* from = ResolveFarAddress(source);
+  auto to = static_cast<std::uint8_t*>(destination);
+  if (!from) {
+    std::fprintf(stderr, "skipjack: far copy from an unknown address\n");
+    std::abort();
+  }
+  for (std::uint16_t i = 0; i < count; ++i) to[i] = from[i];
+}
+
+std::uint8_t CommandLineArgument(char* destination, std::uint8_t capacity) {
+  if (!hasArgument) return 0;
+  std::size_t length = argument.size() < capacity ? argument.size() : capacity;
+  std::memcpy(destination, argument.data(), length);
+  return static_cast<std::uint8_t>(length);
+}
+
+void Halt() {
+  std::fprintf(stderr, "skipjack: the process did not end at its exit\n");
+  std::abort();
+}

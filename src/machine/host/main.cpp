@@ -1,0 +1,27 @@
+// The host build's start-up: the desk from the environment, then the program.
+#include <cstdio>
+#include <string>
+
+#include "desk/config.h"
+#include "desk/desk.h"
+#include "machine/host/desk_handler.h"
+#include "machine/host/interrupt_handler.h"
+#include "machine/machine.h"
+
+int main(int argc, char** argv) {
+  desk::Config config;
+  std::string error;
+  if (!desk::ConfigFromEnvironment(config, error)) {
+    std::fprintf(stderr, "skipjack: %s\n", error.c_str());
+    return 2;
+  }
+  desk::Desk desk(config);
+  DeskHandler handler(desk);
+  InstallInterruptHandler(&handler);
+  SetCommandLineArgument(argc > 1 ? argv[1] : nullptr);
+  ProgramEntry();
+  // The program ends through DOS function 4Ch; returning here means it did not.
+  desk.shutdown();
+  std::fprintf(stderr, "skipjack: the program returned without ending through DOS\n");
+  return 70;
+}
