@@ -26,6 +26,16 @@ class DosServices {
   int exitCode() const { return exitCode_; }
 
  private:
+  void version(Registers& regs);
+  void open(Registers& regs, Memory& memory);
+  std::uint16_t openFile(const std::string& name, std::uint8_t mode, std::uint16_t& error);
+  void close(Registers& regs);
+  void read(Registers& regs, Memory& memory);
+  void write(Registers& regs, Memory& memory);
+  void currentDrive(Registers& regs);
+  void currentDirectory(Registers& regs, Memory& memory);
+  void exit(Registers& regs);
+
   const Config& config_;
   const DriveMap& drives_;
   Trace& trace_;

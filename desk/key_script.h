@@ -29,7 +29,7 @@ struct KeyEvent {
   enum class Kind { kKey, kRead };
   Kind kind = Kind::kKey;
   Key key = Key::kChar;
-  char ch = 0;                       // for Key::kChar
+  char ch = 0;                      // for Key::kChar
   std::vector<std::uint8_t> bytes;  // for Kind::kRead: the exact bytes of the next read
 };
 
@@ -37,6 +37,9 @@ struct KeyEvent {
 // `key NAME...`, `text STRING`, `read HEX...`. On a fault, returns false with the line number
 // and the reason in error.
 bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std::string& error);
+
+// Reads and parses the key script in the file at path; a fault names the file and the line.
+bool LoadKeyScript(const std::string& path, std::vector<KeyEvent>& events, std::string& error);
 
 // Where key events come from. next() takes the next event, peek() looks at it; both give nothing
 // when no more events will come (a used-up script, or no terminal and no script).

@@ -2,9 +2,10 @@
 #ifndef SKIPJACK_DESK_LAUNCHER_H
 #define SKIPJACK_DESK_LAUNCHER_H
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "desk/config.h"
@@ -41,6 +42,8 @@ class Launcher {
   void waitForAll();
 
  private:
+  bool spawn(const ProgramInfo& info);
+
   const Config& config_;
   const DriveMap& drives_;
   Trace& trace_;

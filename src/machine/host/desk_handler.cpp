@@ -7,16 +7,9 @@
 
 namespace {
 
-// The desk's own area lives in a segment that FarAddress never gives out.
-constexpr std::uint16_t kDeskSegment = 0xD000;
-std::uint8_t deskArea[desk::kDeskAreaSize];
-
 std::uint8_t* HostPointer(std::uint32_t far, std::size_t count) {
-  if ((far >> 16) == kDeskSegment) {
-    std::size_t offset = far & 0xFFFF;
-    if (offset + count > sizeof deskArea) return nullptr;
-    return deskArea + offset;
-  }
+  // Whatever lies behind a far address stays inside its 64 KiB segment.
+  if ((far & 0xFFFF) + count > 0x10000) return nullptr;
   return ResolveFarAddress(far);
 }
 
@@ -34,7 +27,7 @@ class HostMemory : public desk::Memory {
     if (!p) Fail(far);
     std::memcpy(p, source, count);
   }
-  std::uint32_t deskArea() const override { return std::uint32_t(kDeskSegment) << 16; }
+  std::uint32_t deskArea() const override { return DeskAreaAddress(); }
 
  private:
   [[noreturn]] static void Fail(std::uint32_t far) {

@@ -24,6 +24,10 @@ const std::uint8_t* bases[SegmentCount];
 int used = 0;
 int nextFree = 0;
 
+// The desk's own memory lives in a segment that FarAddress never gives out.
+constexpr std::uint16_t kDeskAreaSegment = 0xD000;
+std::uint8_t deskArea[0x10000];
+
 }  // namespace
 
 void InstallInterruptHandler(InterruptHandler* handler) { installed = handler; }
@@ -77,7 +81,10 @@ std::uint32_t FarAddress(const void* data) {
   return std::uint32_t(FirstSegment + slot) << 16;
 }
 
+std::uint32_t DeskAreaAddress() { return std::uint32_t(kDeskAreaSegment) << 16; }
+
 std::uint8_t* ResolveFarAddress(std::uint32_t far) {
+  if ((far >> 16) == kDeskAreaSegment) return deskArea + (far & 0xFFFF);
   int slot = int(far >> 16) - FirstSegment;
   if (slot < 0 || slot >= used) return nullptr;
   return const_cast<std::uint8_t*>(bases[slot]) + (far & 0xFFFF);

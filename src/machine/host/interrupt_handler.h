@@ -29,4 +29,8 @@ void SetCommandLineArgument(const char* argument);
 // for it.
 std::uint8_t* ResolveFarAddress(std::uint32_t far);
 
+// The far address of a 64 KiB area that the interrupt handler owns, for data it hands the
+// program by address.
+std::uint32_t DeskAreaAddress();
+
 #endif

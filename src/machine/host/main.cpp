@@ -1,5 +1,7 @@
 // The host build's start-up: the desk from the environment, then the program.
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "desk/config.h"
@@ -15,7 +17,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skipjack: %s\n", error.c_str());
     return 2;
   }
-  desk::Desk desk(config);
+  std::unique_ptr<desk::Desk> owned;
+  try {
+    owned = std::make_unique<desk::Desk>(config);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skipjack: %s\n", e.what());
+    return 2;
+  }
+  desk::Desk& desk = *owned;
   DeskHandler handler(desk);
   InstallInterruptHandler(&handler);
   SetCommandLineArgument(argc > 1 ? argv[1] : nullptr);

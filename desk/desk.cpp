@@ -1,0 +1,52 @@
+// The desk: builds its state from the settings and dispatches each interrupt to its service.
+#include "desk/desk.h"
+
+#include "desk/desk_state.h"
+#include "desk/messages.h"
+#include "desk/register_calls.h"
+
+namespace desk {
+
+namespace {
+
+void ServeInterrupt15(DeskState& s, Registers& regs, Stack& stack, Memory& memory) {
+  // Without DESQview nothing answers interrupt 15h.
+  if (!s.config.dvPresent) return TraceUnknownCall(s, 0x15, regs);
+  if ((regs.ax >> 8) == 0x12) return ServeMessage(s, regs, stack, memory);
+  ServeRegisterCall(s, regs, memory);
+}
+
+}  // namespace
+
+Desk::Desk(const Config& config) : state_(std::make_unique<DeskState>(config)) {}
+
+Desk::~Desk() = default;
+
+void Desk::serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory) {
+  switch (vector) {
+    case 0x21:
+      return state_->dos.serve(regs, memory);
+    case 0x15:
+      return ServeInterrupt15(*state_, regs, stack, memory);
+    default:
+      return TraceUnknownCall(*state_, vector, regs);
+  }
+}
+
+bool Desk::finished() const {
+  return state_->dos.finished();
+}
+
+int Desk::exitCode() const {
+  return state_->dos.exitCode();
+}
+
+void Desk::shutdown() {
+  if (state_->shutDown) return;
+  state_->shutDown = true;
+  if (state_->config.launch == LaunchMode::kSpawn) state_->launcher.waitForAll();
+  state_->trace.close();
+  state_->screenDump.close();
+}
+
+}  // namespace desk

@@ -1,0 +1,50 @@
+// Everything the desk keeps between interrupts, and the few helpers all its services share.
+#ifndef SKIPJACK_DESK_DESK_STATE_H
+#define SKIPJACK_DESK_DESK_STATE_H
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "desk/config.h"
+#include "desk/desk.h"
+#include "desk/dos_services.h"
+#include "desk/drive_map.h"
+#include "desk/error_box.h"
+#include "desk/key_script.h"
+#include "desk/launcher.h"
+#include "desk/objects.h"
+#include "desk/screen_dump.h"
+#include "desk/trace.h"
+
+namespace desk {
+
+struct DeskState {
+  // Builds the desk from config; throws std::runtime_error for a key script that cannot be read
+  // or parsed and for a trace or screen file that cannot be written.
+  explicit DeskState(const Config& config);
+
+  Config config;  // first: the services below keep references to it
+  Trace trace;
+  DriveMap drives;
+  DosServices dos;
+  Launcher launcher;
+  std::unique_ptr<KeySource> keys;
+  ScreenDump screenDump;
+  ObjectTable objects;
+  std::optional<ErrorBox> errorBox;  // shown while set
+  bool shutDown = false;
+};
+
+// Traces an interrupt the desk does not serve: `int HH AX=HHHH`. It is left alone.
+void TraceUnknownCall(DeskState& state, std::uint8_t vector, const Registers& regs);
+
+// The screen as it stands: the live windows, and the error box while one is shown.
+Screen CurrentScreen(const DeskState& state);
+
+// The desk is about to wait for input: appends the screen to the screen dump.
+void DumpScreen(DeskState& state);
+
+}  // namespace desk
+
+#endif

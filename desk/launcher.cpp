@@ -1,0 +1,186 @@
+// Starting applications from program information images, as separate host processes.
+#include "desk/launcher.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace desk {
+namespace {
+
+struct Field {
+  std::size_t offset, size;
+};
+constexpr Field kTitle = {0x02, 30};
+constexpr Field kProgram = {0x24, 64};
+constexpr std::size_t kDriveOffset = 0x64;
+constexpr Field kDirectory = {0x65, 64};
+constexpr Field kParameters = {0xA5, 64};
+constexpr std::uint16_t kFirstTaskSegment = 0x4001;
+
+// The bytes of field that lie inside the image.
+std::string FieldBytes(const std::vector<std::uint8_t>& image, Field field) {
+  if (field.offset >= image.size()) return "";
+  std::size_t end = std::min(image.size(), field.offset + field.size);
+  return std::string(image.begin() + field.offset, image.begin() + end);
+}
+
+std::string ZeroEnded(const std::string& bytes) {
+  return bytes.substr(0, bytes.find('\0'));
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Quoted(const std::string& text) {
+  return QuotedText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// The drive byte as a character when printable, else \xHH.
+std::string DriveText(std::uint8_t drive) {
+  return drive >= 0x20 && drive <= 0x7E ? std::string(1, char(drive)) : "\\x" + HexByte(drive);
+}
+
+std::string StartLine(std::size_t length, const ProgramInfo& info, std::uint16_t segment) {
+  return "start len=" + HexWord(std::uint16_t(length)) + " drive=" + DriveText(info.drive) +
+         " dir=" + Quoted(info.directory) + " parms=" + Quoted(info.parameters) +
+         " program=" + Quoted(info.program) + " -> " + HexHandle(std::uint32_t(segment) << 16);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+std::string Absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char buffer[PATH_MAX];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
+}
+
+// The application's drive and directory as a DOS name: a drive byte that is no letter (a blank:
+// none given) means the current drive; an empty directory means the drive's current one.
+std::string DosDirectory(const DriveMap& drives, const ProgramInfo& info) {
+  std::uint8_t upper = info.drive & 0xDF;
+  char drive = upper >= 'A' && upper <= 'Z' ? char(info.drive) : drives.currentDrive();
+  return std::string(1, drive) + ":" + info.directory;
+}
+
+// An executable of that name in a folder of the host's PATH (an empty entry is the host's
+// working directory, as for the shell), or "".
+std::string SearchPath(const std::string& name) {
+  const char* variable = std::getenv("PATH");
+  std::string path = variable ? variable : "";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = std::min(path.find(':', start), path.size());
+    std::string folder = end > start ? path.substr(start, end - start) : ".";
+    std::string candidate = folder + "/" + name;
+    if (IsExecutableFile(candidate)) return Absolute(candidate);
+    start = end + 1;
+  }
+  return "";
+}
+
+// The host path of the program: a name with a drive or a slash is a DOS name; a bare name is
+// looked for in the application's directory, then on the host's PATH. "" when none is found.
+std::string ProgramPath(const DriveMap& drives, const ProgramInfo& info) {
+  const std::string& name = info.program;
+  if (name.empty()) return "";
+  bool hasDrive = name.size() >= 2 && name[1] == ':';
+  if (hasDrive || name.find_first_of("/\\") != std::string::npos) {
+    std::string path = drives.hostPath(name);
+    return IsExecutableFile(path) ? Absolute(path) : "";
+  }
+  std::string separator = info.directory.empty() ? "" : "\\";
+  std::string local = drives.hostPath(DosDirectory(drives, info) + separator + name);
+  return IsExecutableFile(local) ? Absolute(local) : SearchPath(name);
+}
+
+// Starts program without a shell, in folder, with standard input from /dev/null; -1 on failure.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments,
+            const std::string& folder) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid;
+  int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+}  // namespace
+
+ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image) {
+  ProgramInfo info;
+  info.title = WithoutTrailingBlanks(FieldBytes(image, kTitle));
+  info.program = ZeroEnded(FieldBytes(image, kProgram));
+  if (kDriveOffset < image.size()) info.drive = image[kDriveOffset];
+  info.directory = ZeroEnded(FieldBytes(image, kDirectory));
+  info.parameters = ZeroEnded(FieldBytes(image, kParameters));
+  return info;
+}
+
+std::vector<std::string> SplitParameters(const std::string& parameters) {
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while ((start = parameters.find_first_not_of(' ', start)) != std::string::npos) {
+    std::size_t end = std::min(parameters.find(' ', start), parameters.size());
+    arguments.push_back(parameters.substr(start, end - start));
+    start = end;
+  }
+  return arguments;
+}
+
+Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
+    : config_(config), drives_(drives), trace_(trace), nextSegment_(kFirstTaskSegment) {}
+
+std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
+  ProgramInfo info = ParseProgramInfo(image);
+  std::uint16_t segment = 0;
+  if (config_.launch == LaunchMode::kNone || spawn(info)) segment = nextSegment_++;
+  trace_.line(StartLine(image.size(), info, segment));
+  return segment;
+}
+
+// Starts the application of info; false when its program or its directory is not there or the
+// process cannot be started.
+bool Launcher::spawn(const ProgramInfo& info) {
+  std::string folder = drives_.hostPath(DosDirectory(drives_, info));
+  std::string program = ProgramPath(drives_, info);
+  if (!IsDirectory(folder) || program.empty()) return false;
+  pid_t pid = Spawn(program, SplitParameters(info.parameters), Absolute(folder));
+  if (pid < 0) return false;
+  started_.push_back(pid);
+  return true;
+}
+
+void Launcher::waitForAll() {
+  for (pid_t pid : started_) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  started_.clear();
+}
+
+}  // namespace desk

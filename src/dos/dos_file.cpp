@@ -1,0 +1,39 @@
+// Files of bytes through DOS interrupt 21h: open, read and close.
+#include "dos/dos_file.h"
+
+#include "dos/dos_registers.h"
+
+uint16_t OpenFile(TextView name, uint8_t mode, uint16_t& handle) {
+  // DOS wants the name zero-ended.
+  char zeroEnded[64];
+  uint16_t length = name.length < 63 ? name.length : 63;
+  for (uint16_t i = 0; i < length; ++i) zeroEnded[i] = name.chars[i];
+  zeroEnded[length] = 0;
+  Registers regs{};
+  regs.AH = 0x3D;
+  regs.AL = mode;
+  SetDataAddress(regs, zeroEnded);
+  Interrupt(0x21, regs);
+  if (CallFailed(regs)) return regs.AX;
+  handle = regs.AX;
+  return 0;
+}
+
+uint16_t ReadFile(uint16_t handle, void* buffer, uint16_t count, uint16_t& countRead) {
+  Registers regs{};
+  regs.AH = 0x3F;
+  regs.BX = handle;
+  regs.CX = count;
+  SetDataAddress(regs, buffer);
+  Interrupt(0x21, regs);
+  countRead = CallFailed(regs) ? 0 : regs.AX;
+  return CallFailed(regs) ? regs.AX : 0;
+}
+
+uint16_t CloseFile(uint16_t handle) {
+  Registers regs{};
+  regs.AH = 0x3E;
+  regs.BX = handle;
+  Interrupt(0x21, regs);
+  return CallFailed(regs) ? regs.AX : 0;
+}

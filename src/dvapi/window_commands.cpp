@@ -1,0 +1,118 @@
+// Single-command window streams through the shared stream buffer.
+#include "dvapi/window_commands.h"
+
+#include "dvapi/stream_buffer.h"
+#include "dvapi/window_output.h"
+#include "util/text.h"
+
+namespace {
+
+// Sets the header's kind and length and writes the stream. handle is a copy, so a handle that
+// DESQview hands back never reaches the caller.
+void Send(ObjectHandle handle, uint8_t kind, uint16_t length) {
+  StreamBuffer[1] = kind;
+  StreamBuffer[2] = static_cast<uint8_t>(length);
+  StreamBuffer[3] = static_cast<uint8_t>(length >> 8);
+  WriteStream(handle, StreamBuffer);
+}
+
+void SendOne(ObjectHandle handle, uint8_t kind, uint8_t command) {
+  StreamBuffer[4] = command;
+  Send(handle, kind, 1);
+}
+
+void SendTwo(ObjectHandle handle, uint8_t command, uint8_t value) {
+  StreamBuffer[4] = command;
+  StreamBuffer[5] = value;
+  Send(handle, StreamKindCommand, 2);
+}
+
+void SendThree(ObjectHandle handle, uint8_t kind, uint8_t command, uint8_t a, uint8_t b) {
+  StreamBuffer[4] = command;
+  StreamBuffer[5] = a;
+  StreamBuffer[6] = b;
+  Send(handle, kind, 3);
+}
+
+}  // namespace
+
+void SetWindowTitle(ObjectHandle handle, TextView text) {
+  uint16_t length = text.length < StreamCommandRoom - 2 ? text.length : StreamCommandRoom - 2;
+  StreamBuffer[4] = 0xEF;
+  StreamBuffer[5] = static_cast<uint8_t>(length);
+  CopyBytes(text.chars, StreamBuffer + 6, length);
+  Send(handle, StreamKindCommand, static_cast<uint16_t>(2 + length));
+}
+
+void SetWindowPosition(ObjectHandle handle, uint8_t row, uint8_t column) {
+  SendThree(handle, StreamKindCommand, 0xC2, row, column);
+}
+
+// The two placeholder bytes go out as the previous command left them; DESQview overwrites them.
+void QueryWindowPosition(ObjectHandle handle, uint16_t& row, uint16_t& column) {
+  StreamBuffer[4] = 0xC2;
+  Send(handle, StreamKindQuery, 3);
+  row = StreamBuffer[5];
+  column = StreamBuffer[6];
+}
+
+void CommandC3(ObjectHandle handle, uint8_t a, uint8_t b) {
+  SendThree(handle, StreamKindCommand, 0xC3, a, b);
+}
+
+void CommandC5(ObjectHandle handle, uint8_t a, uint8_t b) {
+  SendThree(handle, StreamKindCommand, 0xC5, a, b);
+}
+
+void CommandC4(ObjectHandle handle, uint8_t a, uint8_t b) {
+  SendThree(handle, StreamKindCommand, 0xC4, a, b);
+}
+
+void CommandC0(ObjectHandle handle, uint8_t a, uint8_t b) {
+  SendThree(handle, StreamKindCommand, 0xC0, a, b);
+}
+
+void CommandE2(ObjectHandle handle, uint8_t value) {
+  SendTwo(handle, 0xE2, value);
+}
+
+void CommandF4(ObjectHandle handle, uint8_t value) {
+  SendTwo(handle, 0xF4, value);
+}
+
+void CommandFE(ObjectHandle handle) {
+  SendOne(handle, StreamKindCommand, 0xFE);
+}
+
+void CommandD6D7(ObjectHandle handle, bool flag) {
+  SendOne(handle, StreamKindCommand, flag ? 0xD6 : 0xD7);
+}
+
+void CommandDADB(ObjectHandle handle, bool flag) {
+  SendOne(handle, StreamKindCommand, flag ? 0xDA : 0xDB);
+}
+
+void AttributeRun(ObjectHandle handle, int16_t count, uint8_t attribute) {
+  SendThree(handle, StreamKindCommand, static_cast<uint8_t>(0x90 + count / 256),
+            static_cast<uint8_t>(count % 256), attribute);
+}
+
+void Command84(ObjectHandle handle) {
+  SendOne(handle, StreamKindManager, 0x84);
+}
+
+void Command89(ObjectHandle handle, uint8_t a, uint8_t b) {
+  SendThree(handle, StreamKindManager, 0x89, a, b);
+}
+
+void CommandC2(ObjectHandle handle) {
+  SendOne(handle, StreamKindManager, 0xC2);
+}
+
+void CommandBDBC(ObjectHandle handle, bool flag) {
+  SendOne(handle, StreamKindManager, flag ? 0xBD : 0xBC);
+}
+
+void Command2x(ObjectHandle handle, uint8_t n) {
+  SendOne(handle, StreamKindManager, static_cast<uint8_t>(n | 0x20));
+}

@@ -1,0 +1,62 @@
+// Building the menu in the program's own window.
+#include "menu/menu_window.h"
+
+#include "dvapi/keyboard_settings.h"
+#include "dvapi/window_commands.h"
+#include "dvapi/window_output.h"
+#include "menu/display_attributes.h"
+#include "menu/menu_field_table.h"
+#include "menu/menu_image.h"
+
+namespace {
+
+// One less than the queried cell keeps the window where DESQview put it; a query answering 0
+// stays at 0 rather than wrapping to FFh.
+uint8_t OneBefore(uint16_t position) {
+  return static_cast<uint8_t>(position > 0 ? position - 1 : 0);
+}
+
+// Against the right edge of an 80-column screen in the top row, or where DESQview placed it.
+void PlaceMenuWindow(ObjectHandle ownWindow, uint8_t rows, uint8_t columns) {
+  uint8_t row = 0;
+  uint8_t column = static_cast<uint8_t>(80 - columns);
+  if (MenuModel.WinPosDvp) {
+    uint16_t queriedRow;
+    uint16_t queriedColumn;
+    QueryWindowPosition(ownWindow, queriedRow, queriedColumn);
+    row = OneBefore(queriedRow);
+    column = OneBefore(queriedColumn);
+  }
+  CommandD6D7(ownWindow, false);
+  CommandC3(ownWindow, rows, columns);
+  CommandC5(ownWindow, rows, columns);
+  SetWindowPosition(ownWindow, row, column);
+  CommandC4(ownWindow, 0, 0);
+  Command2x(ownWindow, 2);
+  Command2x(ownWindow, 3);
+}
+
+void WriteMenuLines(ObjectHandle ownWindow, const MenuImage& image) {
+  for (uint8_t line = 0; line < image.rows; ++line)
+    WriteWithAttributes(ownWindow, View(image.text[line]), View(image.attributes[line]));
+}
+
+}  // namespace
+
+void BuildMenuWindow(ObjectHandle& ownWindow, ObjectHandle ownKeyboard) {
+  MenuImage image;
+  SizeMenuImage(image, MenuModel);
+  PlaceMenuWindow(ownWindow, image.rows, image.columns);
+  BuildTextImage(image, MenuModel);
+  ChooseDisplayAttributes(MenuModel);
+  if (!MenuModel.ColorsGiven) CommandDADB(ownWindow, true);
+  BuildAttributeImage(image, MenuModel.Title.length, normalAttribute, highlightAttribute);
+  FieldTable table;
+  BuildMenuFieldTable(table, MenuModel, image.columns, normalAttribute, highlightAttribute);
+  WriteMenuLines(ownWindow, image);
+  WriteStream(ownWindow, table.bytes);
+  CommandBDBC(ownWindow, true);
+  AddKeyboardFlags(ownKeyboard, 1);
+  RemoveKeyboardFlags(ownKeyboard, 2);
+  RedrawWindow(ownWindow);
+}

@@ -1,0 +1,19 @@
+// Taking the first word off a text, at the delimiters of a set.
+#ifndef SKIPJACK_MENUFILE_SPLIT_FIRST_WORD_H
+#define SKIPJACK_MENUFILE_SPLIT_FIRST_WORD_H
+
+#include "menufile/char_set.h"
+#include "util/short_string.h"
+
+// Blank and equals sign cut the tag off a token.
+constexpr CharSet TagDelimiters = CharSetOf(" =");
+
+// The apostrophe takes quoted text values apart.
+constexpr CharSet QuoteDelimiters = CharSetOf("'");
+
+// Stores in word the first run of characters of text that are not delimiters (leading delimiters
+// skipped) and leaves in text what follows the one delimiter that ended the word. word and text
+// must be different strings.
+void SplitFirstWord(ShortString<80>& text, const CharSet& delimiters, ShortString<80>& word);
+
+#endif

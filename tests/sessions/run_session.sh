@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs one whole session of the host build and compares what it produced with the expected files.
+#
+#   run_session.sh SKIPJACK SESSION_DIR
+#
+# The session folder is copied to a scratch folder that becomes drive C and the current directory
+# (C:\), so traces never hold host paths. Files of a session:
+#   args             the program's one argument (default: menu.mdf); an empty file: no argument
+#   env              extra DESK_* settings, one NAME=VALUE a line (DESK_LAUNCH defaults to none)
+#   keys             the key script (none: the desk has no keys at all)
+#   expected.trace   the trace, compared always
+#   expected.screen  the screens, compared when present
+#   expected.stdout  standard output (CR LF line ends), compared when present
+#   expected.exit    the exit code (default 0)
+#   expected.marker  the file `marker` that a started program wrote, compared when present
+# With UPDATE=1 the expected files that exist are rewritten from the run instead.
+set -u
+program=$1
+session=$2
+name=$(basename "$session")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -a "$session"/. "$scratch"/
+cd "$scratch"
+
+arguments=(menu.mdf)
+if [[ -f args ]]; then
+  if [[ -s args ]]; then arguments=("$(head -n 1 args)"); else arguments=(); fi
+fi
+settings=(DESK_DRIVES="C=$scratch" DESK_LAUNCH=none DESK_TRACE="$scratch/out.trace"
+          DESK_SCREEN="$scratch/out.screen")
+[[ -f keys ]] && settings+=(DESK_KEYS="$scratch/keys")
+if [[ -f env ]]; then
+  while IFS= read -r line; do [[ -n "$line" ]] && settings+=("$line"); done < env
+fi
+
+env -u DESK_DV -u DESK_KEYS "${settings[@]}" timeout 20 "$program" "${arguments[@]}" \
+  > out.stdout 2> out.stderr < /dev/null
+status=$?
+echo "$status" > out.exit
+# Started programs write their working directory as a host path: show it as drive C.
+[[ -f marker ]] && sed -i "s|$scratch|C:|g" marker
+
+failed=0
+compare() {  # expected actual
+  local expected=$1 actual=$2
+  if [[ "${UPDATE:-}" == 1 ]]; then
+    cp "$actual" "$session/$expected"
+    return
+  fi
+  if ! cmp -s "$session/$expected" "$actual"; then
+    echo "session $name: $expected differs:"
+    diff -u "$session/$expected" "$actual" | head -n 80
+    failed=1
+  fi
+}
+[[ -f "$session/expected.trace" || "${UPDATE:-}" == 1 ]] && compare expected.trace out.trace
+[[ -f "$session/expected.screen" ]] && compare expected.screen out.screen
+[[ -f "$session/expected.stdout" ]] && compare expected.stdout out.stdout
+[[ -f "$session/expected.marker" ]] && compare expected.marker marker
+expected_exit=0
+[[ -f "$session/expected.exit" ]] && expected_exit=$(cat "$session/expected.exit")
+if [[ "${UPDATE:-}" != 1 && "$status" != "$expected_exit" ]]; then
+  echo "session $name: exit code $status, expected $expected_exit"
+  cat out.stderr
+  failed=1
+fi
+exit $failed

@@ -1,0 +1,180 @@
+// Program information images: their fields, and starting their programs as host processes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "desk/launcher.h"
+#include "desk_temp_folder.h"
+
+namespace desk {
+namespace {
+
+struct Fields {
+  std::string title, program;
+  char drive;
+  std::string directory, parameters;
+};
+
+// A 416-byte image as the dvp tool writes it, cut to size.
+std::vector<std::uint8_t> Image(const Fields& fields, std::size_t size = 416) {
+  std::vector<std::uint8_t> image(416, 0);
+  std::string title = fields.title + std::string(30 - fields.title.size(), ' ');
+  std::copy(title.begin(), title.end(), image.begin() + 0x02);
+  std::copy(fields.program.begin(), fields.program.end(), image.begin() + 0x24);
+  image[0x64] = std::uint8_t(fields.drive);
+  std::copy(fields.directory.begin(), fields.directory.end(), image.begin() + 0x65);
+  std::copy(fields.parameters.begin(), fields.parameters.end(), image.begin() + 0xA5);
+  image.resize(size);
+  return image;
+}
+
+const Fields kEditor = {"Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"};
+
+TEST(ParseProgramInfo, FieldsInsideTheImageAreReadAndTheRestIsEmpty) {
+  struct Case {
+    std::size_t size;
+    const char* title;
+    const char* program;
+    std::uint8_t drive;
+    const char* directory;
+    const char* parameters;
+  };
+  const Case cases[] = {
+      {416, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"},
+      {512, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"},
+      {0xA7, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x"},
+      {0xA5, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", ""},
+      {0x68, "Editor", "C:\\BIN\\ED", 'D', "\\WO", ""},
+      {0x65, "Editor", "C:\\BIN\\ED", 'D', "", ""},
+      {0x64, "Editor", "C:\\BIN\\ED", 0, "", ""},
+      {0x28, "Editor", "C:\\B", 0, "", ""},
+      {0x05, "Edi", "", 0, "", ""},
+      {0, "", "", 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    ProgramInfo info = ParseProgramInfo(Image(kEditor, c.size));
+    EXPECT_EQ(info.title, c.title) << c.size;
+    EXPECT_EQ(info.program, c.program) << c.size;
+    EXPECT_EQ(info.drive, c.drive) << c.size;
+    EXPECT_EQ(info.directory, c.directory) << c.size;
+    EXPECT_EQ(info.parameters, c.parameters) << c.size;
+  }
+}
+
+TEST(ParseProgramInfo, FullFieldsStopAtTheirSize) {
+  Fields full = {std::string(30, 'T'), std::string(64, 'P'), 'C', std::string(64, 'D'),
+                 std::string(64, 'A')};
+  ProgramInfo info = ParseProgramInfo(Image(full));
+  EXPECT_EQ(info.title, std::string(30, 'T'));
+  EXPECT_EQ(info.program, std::string(64, 'P'));
+  EXPECT_EQ(info.drive, 'C');
+  EXPECT_EQ(info.directory, std::string(64, 'D'));
+  EXPECT_EQ(info.parameters, std::string(64, 'A'));
+}
+
+TEST(SplitParameters, BlanksSeparateArgumentsAndRunsGiveNoEmptyOnes) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(SplitParameters(""), Words{});
+  EXPECT_EQ(SplitParameters("   "), Words{});
+  EXPECT_EQ(SplitParameters("README.TXT"), Words{"README.TXT"});
+  EXPECT_EQ(SplitParameters("  -l   /tmp "), (Words{"-l", "/tmp"}));
+  EXPECT_EQ(SplitParameters("a\tb \"c d\""), (Words{"a\tb", "\"c", "d\""}));
+}
+
+// Drive C on a scratch folder with a work folder, drive D on the host's /usr/bin.
+class LauncherTest : public ::testing::Test {
+ protected:
+  LauncherTest() {
+    folder_.makeFolder("c/work");
+    folder_.writeFile("c/work/data.txt", "");
+    drives_ = std::make_unique<DriveMap>(
+        std::map<char, std::string>{{'C', folder_.at("c")}, {'D', "/usr/bin"}});
+    trace_ = std::make_unique<Trace>(folder_.at("out.trace"));
+  }
+
+  // Starts each image with a launcher in mode; the segments returned.
+  std::vector<std::uint16_t> Start(LaunchMode mode, const std::vector<Fields>& images) {
+    config_.launch = mode;
+    Launcher launcher(config_, *drives_, *trace_);
+    std::vector<std::uint16_t> segments;
+    for (const Fields& fields : images) segments.push_back(launcher.start(Image(fields)));
+    launcher.waitForAll();
+    return segments;
+  }
+
+  bool Exists(const std::string& name) { return std::filesystem::exists(folder_.at(name)); }
+
+  TempFolder folder_;
+  Config config_;
+  std::unique_ptr<DriveMap> drives_;
+  std::unique_ptr<Trace> trace_;
+};
+
+using Segments = std::vector<std::uint16_t>;
+
+TEST_F(LauncherTest, SpawnRunsTheProgramInItsDirectoryWithItsParameters) {
+  EXPECT_EQ(Start(LaunchMode::kSpawn, {{"Touch", "touch", 'C', "\\WORK", "marker  two"}}),
+            Segments{0x4001});
+  EXPECT_TRUE(Exists("c/work/marker"));
+  EXPECT_TRUE(Exists("c/work/two"));
+  EXPECT_EQ(folder_.readFile("out.trace"),
+            "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker  two\" program=\"touch\" "
+            "-> 40010000\n");
+}
+
+TEST_F(LauncherTest, StandardInputIsTheNullDevice) {
+  // cp -P copies the link that names the process's standard input.
+  Start(LaunchMode::kSpawn, {{"", "cp", 'C', "\\work", "-P /proc/self/fd/0 stdin"}});
+  EXPECT_EQ(std::filesystem::read_symlink(folder_.at("c/work/stdin")), "/dev/null");
+}
+
+TEST_F(LauncherTest, ProgramIsFoundByDosNameInTheDirectoryOrOnThePath) {
+  ASSERT_EQ(symlink("/usr/bin/touch", folder_.at("c/work/Mark").c_str()), 0);
+  EXPECT_EQ(Start(LaunchMode::kSpawn, {{"", "D:\\TOUCH", 'c', "\\WORK", "a"},
+                                       {"", "C:/work/mark", ' ', "work", "b"},
+                                       {"", "MARK", 'C', "\\work", "c"},
+                                       {"", "touch", 'C', "", "d"}}),
+            (Segments{0x4001, 0x4002, 0x4003, 0x4004}));
+  EXPECT_TRUE(Exists("c/work/a"));
+  EXPECT_TRUE(Exists("c/work/b"));  // no drive letter: the current drive, C
+  EXPECT_TRUE(Exists("c/work/c"));
+  // An empty directory is the drive's current one: C's root, as the host's place is outside C.
+  EXPECT_TRUE(Exists("c/d"));
+}
+
+TEST_F(LauncherTest, ProgramThatCannotStartGivesNoHandleAndUsesNoSegment) {
+  EXPECT_EQ(Start(LaunchMode::kSpawn, {{"", "no-such-program-here", 'C', "\\WORK", ""},
+                                       {"", "touch", 'C', "\\MISSING", "x"},
+                                       {"", "C:\\WORK\\DATA.TXT", 'C', "\\WORK", ""},
+                                       {"", "C:\\WORK", 'C', "\\", ""},
+                                       {"", "", 'C', "\\WORK", ""},
+                                       {"", "touch", 'C', "\\WORK", "ok"}}),
+            (Segments{0, 0, 0, 0, 0, 0x4001}));
+  EXPECT_TRUE(Exists("c/work/ok"));
+  EXPECT_FALSE(Exists("c/MISSING"));
+  std::string trace = folder_.readFile("out.trace");
+  EXPECT_NE(trace.find("program=\"no-such-program-here\" -> 00000000\n"), std::string::npos);
+  EXPECT_NE(trace.find("program=\"touch\" -> 40010000\n"), std::string::npos);
+}
+
+TEST_F(LauncherTest, NoneModeRecordsWithoutStarting) {
+  std::vector<std::uint8_t> shortImage(0x20, 0);
+  config_.launch = LaunchMode::kNone;
+  Launcher launcher(config_, *drives_, *trace_);
+  EXPECT_EQ(launcher.start(Image({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
+  EXPECT_EQ(launcher.start(Image({"", "no-such-program", 0x01, "", ""})), 0x4002);
+  EXPECT_EQ(launcher.start(shortImage), 0x4003);
+  launcher.waitForAll();
+  EXPECT_FALSE(Exists("c/work/marker"));
+  EXPECT_EQ(folder_.readFile("out.trace"),
+            "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
+            "40010000\n"
+            "start len=01A0 drive=\\x01 dir=\"\" parms=\"\" program=\"no-such-program\" -> "
+            "40020000\n"
+            "start len=0020 drive=\\x00 dir=\"\" parms=\"\" program=\"\" -> 40030000\n");
+}
+
+}  // namespace
+}  // namespace desk

@@ -1,0 +1,182 @@
+// The screen: composition, frames, clipping, highlight, palette, error box, dump text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desk/error_box.h"
+#include "desk/objects.h"
+#include "desk/palette.h"
+#include "desk/screen.h"
+#include "desk/screen_dump.h"
+#include "desk_fakes.h"
+
+namespace desk {
+namespace {
+
+// The row with code page 437 box characters as + - |, for readable expectations.
+std::string Sketch(const Screen& screen, int row, int from, int to) {
+  std::string text;
+  for (int column = from; column <= to; ++column) {
+    std::uint8_t c = screen.at(row, column).character;
+    text += (c == 0xDA || c == 0xBF || c == 0xC0 || c == 0xD9) ? '+'
+            : c == 0xC4                                        ? '-'
+            : c == 0xB3                                        ? '|'
+                                                               : char(c);
+  }
+  return text;
+}
+
+Window Placed(int row, int column, int rows, int columns, const std::string& title = "") {
+  Window window = MakeWindow(title, rows, columns);
+  window.row = row;
+  window.column = column;
+  return window;
+}
+
+void Write(Window& window, const std::string& text) {
+  WriteText(window, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+TEST(Screen, TheOwnWindowAtFirstFramesTheWholeScreen) {
+  Window own = MakeOwnWindow();
+  Screen screen = ComposeScreen({&own});
+  EXPECT_EQ(Sketch(screen, 0, 0, 79), "+" + std::string(78, '-') + "+");
+  EXPECT_EQ(Sketch(screen, 12, 0, 79), "|" + std::string(78, ' ') + "|");
+  EXPECT_EQ(Sketch(screen, 24, 0, 79), "+" + std::string(78, '-') + "+");
+}
+
+TEST(Screen, TheTitleStandsCentredInTheTopBorder) {
+  Window window = Placed(5, 10, 2, 10, "Menu");
+  Screen screen = ComposeScreen({&window});
+  EXPECT_EQ(Sketch(screen, 4, 9, 20), "+---Menu---+");
+  EXPECT_EQ(Sketch(screen, 7, 9, 20), "+----------+");
+}
+
+TEST(Screen, AFramelessWindowShowsItsCellsFromItsPositionClippedAtTheEdges) {
+  Window window = Placed(24, 76, 2, 6);
+  window.framed = false;
+  Write(window, "abcdefghijkl");
+  Screen screen = ComposeScreen({&window});
+  EXPECT_EQ(Sketch(screen, 24, 74, 79), "  abcd");
+  EXPECT_EQ(Sketch(screen, 23, 74, 79), "      ");
+}
+
+TEST(Screen, LaterWindowsCoverEarlierOnes) {
+  Window below = Placed(1, 1, 3, 10);
+  Write(below, "0123456789");
+  Window above = Placed(1, 4, 1, 3);
+  above.framed = false;
+  Write(above, "XYZ");
+  Screen screen = ComposeScreen({&below, &above});
+  EXPECT_EQ(Sketch(screen, 1, 1, 10), "012XYZ6789");
+}
+
+TEST(Screen, TheVisiblePartStartsAtTheOriginAndBlanksLieBeyondTheBuffer) {
+  Window window = Placed(1, 1, 2, 3);
+  window.framed = false;
+  Write(window, "abcdef");
+  window.originRow = 1;
+  window.originColumn = 1;
+  window.visibleColumns = 4;
+  Screen screen = ComposeScreen({&window});
+  EXPECT_EQ(Sketch(screen, 1, 1, 4), "ef  ");
+  EXPECT_EQ(Sketch(screen, 2, 1, 4), "    ");
+}
+
+TEST(Screen, TheHighlightedFieldShowsInTheHighlightAttribute) {
+  Window window = Placed(0, 0, 3, 5);
+  window.framed = false;
+  window.fields.highlightAttribute = 0x70;
+  window.fields.entries = {FieldEntry{1, 1, 1, 3, 0xC0, 'A', 0, 'A'}};
+  window.selected = 0;
+  Screen screen = ComposeScreen({&window});
+  EXPECT_EQ(screen.at(1, 0).attribute, 0x07);
+  EXPECT_EQ(screen.at(1, 1).attribute, 0x70);
+  EXPECT_EQ(screen.at(1, 3).attribute, 0x70);
+  EXPECT_EQ(screen.at(1, 4).attribute, 0x07);
+}
+
+TEST(Screen, LogicalAttributesShowThroughThePalette) {
+  Window window = Placed(0, 0, 1, 2);
+  window.framed = false;
+  window.attribute = 0x01;
+  Write(window, "ab");
+  Screen physical = ComposeScreen({&window});
+  window.logicalAttributes = true;
+  Screen logical = ComposeScreen({&window});
+  EXPECT_EQ(physical.at(0, 0).attribute, 0x01);
+  EXPECT_EQ(logical.at(0, 0).attribute, LogicalToPhysical(0x01));
+  EXPECT_EQ(LogicalToPhysical(0x01), 0x1F);
+  EXPECT_EQ(LogicalToPhysical(0x09), 0x71);
+  EXPECT_EQ(LogicalToPhysical(0x11), 0x1F);
+}
+
+struct BoxCase {
+  const char* text;
+  int rows, columns;
+  std::vector<std::string> lines;
+};
+
+TEST(ErrorBoxLayout, TheTextSplitsAtCrLfIntoAtMostRowsLinesCutToTheColumns) {
+  const BoxCase cases[] = {
+      {" One\r\n Two", 2, 10, {" One", " Two"}},
+      {" One\r\n Two\r\n Three", 2, 10, {" One", " Two"}},
+      {" A rather long line", 1, 7, {" A rath"}},
+      {" Lone\rCR\nLF", 1, 20, {" Lone\rCR\nLF"}},
+      {"", 1, 5, {""}},
+  };
+  for (const BoxCase& c : cases) {
+    EXPECT_EQ(ErrorBoxLines(ErrorBox{c.text, c.rows, c.columns}), c.lines) << c.text;
+  }
+}
+
+TEST(ErrorBoxLayout, TheBoxIsCentredWithAFrameAroundItsRowsAndColumns) {
+  Screen screen;
+  DrawErrorBox(screen, ErrorBox{" Unable\r\n to open", 2, 10});
+  // 4 rows by 12 columns: rows 10 to 13, columns 34 to 45.
+  EXPECT_EQ(Sketch(screen, 10, 33, 46), " +----------+ ");
+  EXPECT_EQ(Sketch(screen, 11, 33, 46), " | Unable   | ");
+  EXPECT_EQ(Sketch(screen, 12, 33, 46), " | to open  | ");
+  EXPECT_EQ(Sketch(screen, 13, 33, 46), " +----------+ ");
+  EXPECT_EQ(screen.at(11, 40).attribute, kErrorBoxAttribute);
+}
+
+TEST(ErrorBoxLayout, ABoxWiderThanTheScreenIsClipped) {
+  Screen screen;
+  DrawErrorBox(screen, ErrorBox{" x", 1, 200});
+  EXPECT_EQ(Sketch(screen, 12, 0, 3), "    ");
+  EXPECT_EQ(Sketch(screen, 11, 0, 3), "----");
+}
+
+TEST(ScreenDumpText, EveryLineHoldsAllEightyColumnsInUtf8) {
+  Window window = Placed(0, 0, 1, 3);
+  window.framed = false;
+  const std::uint8_t text[] = {'a', 0xDB, 0xC4};
+  WriteText(window, text, 3);
+  std::vector<std::string> lines = desk_test::Lines(ScreenText(ComposeScreen({&window})));
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "a\u2588\u2500" + std::string(77, ' '));
+  EXPECT_EQ(lines[24], std::string(80, ' '));
+}
+
+TEST(ScreenDumpFile, EachDumpIsNumberedAndAppended) {
+  desk_test::TempFile file;
+  {
+    ScreenDump dump(file.path);
+    dump.append(Screen{});
+    dump.append(Screen{});
+  }
+  std::vector<std::string> lines = desk_test::Lines(file.text());
+  ASSERT_EQ(lines.size(), 52u);
+  EXPECT_EQ(lines[0], "--- screen 1");
+  EXPECT_EQ(lines[1], std::string(80, ' '));
+  EXPECT_EQ(lines[26], "--- screen 2");
+}
+
+TEST(ScreenDumpFile, AFileThatCannotBeWrittenIsAnError) {
+  EXPECT_THROW(ScreenDump("/nonexistent-folder/screens.txt"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace desk
