@@ -2,6 +2,7 @@
 # Runs one whole session of the host build and compares what it produced with the expected files.
 #
 #   run_session.sh SKIPJACK SESSION_DIR
+#   run_session.sh DOSRUN SESSION_DIR SKIPJACK.COM    (the real-mode build: `DOSRUN SKIPJACK.COM ARG`)
 #
 # The session folder is copied to a scratch folder that becomes drive C and the current directory
 # (C:\), so traces never hold host paths. Files of a session:
@@ -13,15 +14,21 @@
 #   expected.stdout  standard output (CR LF line ends), compared when present
 #   expected.exit    the exit code (default 0)
 #   expected.marker  the file `marker` that a started program wrote, compared when present
-# With UPDATE=1 the expected files that exist are rewritten from the run instead.
+#   prepare          a script run in the scratch folder before the program (file modes, say)
+# With UPDATE=1 the expected files are rewritten from the run instead: the trace and the screens
+# always, standard output and the marker when the session has them.
 set -u
-program=$1
-session=$2
+program=$(realpath "$1")
+session=$(realpath "$2")
+runner=("$program")
+[[ $# -ge 3 ]] && runner+=("$(realpath "$3")")
 name=$(basename "$session")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -a "$session"/. "$scratch"/
 cd "$scratch"
+
+[[ -x prepare ]] && ./prepare
 
 arguments=(menu.mdf)
 if [[ -f args ]]; then
@@ -34,7 +41,7 @@ if [[ -f env ]]; then
   while IFS= read -r line; do [[ -n "$line" ]] && settings+=("$line"); done < env
 fi
 
-env -u DESK_DV -u DESK_KEYS "${settings[@]}" timeout 20 "$program" "${arguments[@]}" \
+env -u DESK_DV -u DESK_KEYS "${settings[@]}" timeout 20 "${runner[@]}" "${arguments[@]}" \
   > out.stdout 2> out.stderr < /dev/null
 status=$?
 echo "$status" > out.exit
@@ -54,8 +61,8 @@ compare() {  # expected actual
     failed=1
   fi
 }
-[[ -f "$session/expected.trace" || "${UPDATE:-}" == 1 ]] && compare expected.trace out.trace
-[[ -f "$session/expected.screen" ]] && compare expected.screen out.screen
+compare expected.trace out.trace
+[[ -f "$session/expected.screen" || "${UPDATE:-}" == 1 ]] && compare expected.screen out.screen
 [[ -f "$session/expected.stdout" ]] && compare expected.stdout out.stdout
 [[ -f "$session/expected.marker" ]] && compare expected.marker marker
 expected_exit=0
