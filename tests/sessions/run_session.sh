@@ -46,7 +46,8 @@ env -u DESK_DV -u DESK_KEYS "${settings[@]}" timeout 20 "${runner[@]}" "${argume
 status=$?
 echo "$status" > out.exit
 # Started programs write their working directory as a host path: show it as drive C.
-[[ -f marker ]] && sed -i "s|$scratch|C:|g" marker
+# They run side by side, so the order of their lines is not part of the result.
+[[ -f marker ]] && sed "s|$scratch|C:|g" marker | LC_ALL=C sort > marker.sorted && mv marker.sorted marker
 
 failed=0
 compare() {  # expected actual

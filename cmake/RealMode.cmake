@@ -1,0 +1,73 @@
+# The real-mode build: SKIPJACK.COM from the program's sources and the real machine layer,
+# compiled for 16-bit real mode with the machine's own g++ and linked with ld as a flat .COM;
+# and dosrun, which runs it on the host. Needs PROGRAM_SOURCES and FREESTANDING_FLAGS.
+
+find_program(REAL_MODE_LD NAMES ld REQUIRED)
+find_program(REAL_MODE_OBJCOPY NAMES objcopy REQUIRED)
+
+# The freestanding flags, and what a flat image needs: absolute addresses, no unwind tables or
+# stack guards (no run-time to serve them), a 4-byte stack alignment, and sections per function
+# so that the link drops what nothing calls.
+set(REAL_MODE_FLAGS ${FREESTANDING_FLAGS} -fno-pic -fomit-frame-pointer
+  -fno-asynchronous-unwind-tables -fno-stack-protector -mpreferred-stack-boundary=2
+  -ffunction-sections -fdata-sections)
+set(REAL_MODE_DIR ${CMAKE_BINARY_DIR}/real)
+set(REAL_MODE_LINKER_SCRIPT ${PROJECT_SOURCE_DIR}/src/machine/real/com.ld)
+file(GLOB REAL_MACHINE_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/machine/real/*.cpp ${PROJECT_SOURCE_DIR}/src/machine/real/*.S)
+
+# Compiles each source to REAL_MODE_DIR/<path>.o; the objects' names go to out_var.
+function(real_mode_objects out_var)
+  set(objects)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    set(object ${REAL_MODE_DIR}/${relative}.o)
+    get_filename_component(object_dir ${object} DIRECTORY)
+    add_custom_command(OUTPUT ${object}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${object_dir}
+      COMMAND ${CMAKE_CXX_COMPILER} ${REAL_MODE_FLAGS} -I${PROJECT_SOURCE_DIR}/src
+              -c ${source} -o ${object}
+      DEPENDS ${source}
+      IMPLICIT_DEPENDS CXX ${source}
+      COMMENT "Real-mode compile of ${relative}"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
+  set(${out_var} ${objects} PARENT_SCOPE)
+endfunction()
+
+# Links objects into the .COM `output` (with an ELF beside it for the debugger, and a map).
+function(real_mode_com target output)
+  get_filename_component(stem ${output} NAME_WE)
+  get_filename_component(dir ${output} DIRECTORY)
+  set(elf ${dir}/${stem}.elf)
+  add_custom_command(OUTPUT ${output} BYPRODUCTS ${elf} ${dir}/${stem}.map
+    COMMAND ${REAL_MODE_LD} -m elf_i386 -nostdlib --gc-sections --no-warn-rwx-segments
+            -T ${REAL_MODE_LINKER_SCRIPT}
+            -Map=${dir}/${stem}.map -o ${elf} ${ARGN}
+    COMMAND ${REAL_MODE_OBJCOPY} -O binary ${elf} ${output}
+    DEPENDS ${ARGN} ${REAL_MODE_LINKER_SCRIPT}
+    COMMENT "Linking the real-mode program ${stem}.COM"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()
+
+real_mode_objects(REAL_MACHINE_OBJECTS ${REAL_MACHINE_SOURCES})
+add_custom_target(real_machine_objects DEPENDS ${REAL_MACHINE_OBJECTS})
+
+real_mode_objects(REAL_PROGRAM_OBJECTS ${PROGRAM_SOURCES})
+real_mode_com(skipjack_com ${CMAKE_BINARY_DIR}/SKIPJACK.COM
+  ${REAL_PROGRAM_OBJECTS} ${REAL_MACHINE_OBJECTS})
+add_dependencies(skipjack_com real_machine_objects)
+
+# A small program of its own that drives every real-mode machine service, for the unit tests.
+real_mode_objects(MACHINE_PROBE_OBJECTS ${PROJECT_SOURCE_DIR}/tests/real/machine_probe.cpp)
+real_mode_com(machine_probe_com ${REAL_MODE_DIR}/PROBE.COM
+  ${MACHINE_PROBE_OBJECTS} ${REAL_MACHINE_OBJECTS})
+add_dependencies(machine_probe_com real_machine_objects)
+
+add_subdirectory(tools/dosrun)
+
+# The machine layer's plain C++, built for the host as well for the unit tests.
+add_library(real_machine_portable STATIC ${PROJECT_SOURCE_DIR}/src/machine/real/command_tail.cpp)
+target_include_directories(real_machine_portable PUBLIC ${PROJECT_SOURCE_DIR}/src)

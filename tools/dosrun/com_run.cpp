@@ -1,0 +1,233 @@
+// A .COM program run in 16-bit real mode on the emulator, its interrupts served on the host.
+#include "tools/dosrun/com_run.h"
+
+#include <unicorn/unicorn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "tools/dosrun/cpu_registers.h"
+#include "tools/dosrun/guest_memory.h"
+#include "tools/dosrun/guest_stack.h"
+#include "tools/dosrun/layout.h"
+#include "tools/dosrun/psp.h"
+#include "tools/dosrun/unicorn_call.h"
+
+namespace dosrun {
+
+namespace {
+
+constexpr std::uint16_t kStartSp = 0xFFFE;
+constexpr std::uint32_t kInitialFlags = 0x0202;  // interrupts enabled, as DOS starts a program
+constexpr std::uint64_t kNoEndAddress = std::numeric_limits<std::uint64_t>::max();
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  return text;
+}
+
+std::string Wild(const std::string& what) {
+  return "the program ran wild: " + what;
+}
+
+class Engine {
+ public:
+  Engine() { Check(uc_open(UC_ARCH_X86, UC_MODE_16, &uc_), "open a 16-bit x86 engine"); }
+  ~Engine() { (void)uc_close(uc_); }  // nothing is left to save if closing fails
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  uc_engine* get() const { return uc_; }
+
+ private:
+  uc_engine* uc_ = nullptr;
+};
+
+// As DOS does: the PSP, the image after it, and a zero word on top of the stack, so that a
+// return from the entry reaches the INT 20h at the PSP's start.
+void LoadProgram(GuestMemory& memory, const std::vector<std::uint8_t>& image,
+                 const std::string& argument) {
+  if (image.size() > kLargestImage) throw std::invalid_argument("too large for a .COM program");
+  Psp psp = BuildPsp(argument, kDeskSegment);
+  std::memcpy(memory.at(Linear(kProgramSegment, 0), psp.size()), psp.data(), psp.size());
+  if (!image.empty())
+    std::memcpy(memory.at(Linear(kProgramSegment, kImageOffset), image.size()), image.data(),
+                image.size());
+  std::memset(memory.at(Linear(kProgramSegment, kStartSp), 2), 0, 2);
+}
+
+// All of the guest's memory is mapped, but only the program's own segment may be executed.
+void MapMemory(uc_engine* uc, GuestMemory& memory) {
+  const std::uint32_t start = Linear(kProgramSegment, 0), end = start + 0x10000;
+  Check(uc_mem_map_ptr(uc, 0, start, UC_PROT_READ | UC_PROT_WRITE, memory.data()),
+        "map the memory below the program");
+  Check(uc_mem_map_ptr(uc, start, end - start, UC_PROT_ALL, memory.data() + start),
+        "map the program's segment");
+  Check(uc_mem_map_ptr(uc, end, memory.size() - end, UC_PROT_READ | UC_PROT_WRITE,
+                       memory.data() + end),
+        "map the memory above the program");
+}
+
+void SetStartRegisters(uc_engine* uc) {
+  for (int id : {UC_X86_REG_CS, UC_X86_REG_DS, UC_X86_REG_ES, UC_X86_REG_SS})
+    WriteRegister(uc, id, kProgramSegment);
+  WriteRegister(uc, UC_X86_REG_SP, kStartSp);
+  std::uint32_t flags = kInitialFlags;
+  Check(uc_reg_write(uc, UC_X86_REG_EFLAGS, &flags), "write the flags");
+}
+
+class Run {
+ public:
+  Run(uc_engine* uc, GuestMemory& memory, InterruptServer& server, std::uint64_t budget)
+      : uc_(uc), memory_(memory), server_(server), budget_(budget) {}
+
+  RunResult go();
+
+ private:
+  static void OnInterrupt(uc_engine*, std::uint32_t number, void* self);
+  static void OnInstruction(uc_engine*, std::uint64_t, std::uint32_t, void* self);
+  static bool OnBadAccess(uc_engine*, uc_mem_type type, std::uint64_t address, int, std::int64_t,
+                          void* self);
+
+  template <typename Action>
+  void guarded(Action action);
+  void addHooks();
+  void interrupt(std::uint32_t number);
+  void serve(std::uint8_t vector);
+  void badAccess(uc_mem_type type, std::uint64_t address);
+  void fail(const std::string& why);
+  void stop();
+  std::string where() const;
+
+  uc_engine* uc_;
+  GuestMemory& memory_;
+  InterruptServer& server_;
+  std::uint64_t budget_;
+  RunResult result_;
+};
+
+RunResult Run::go() {
+  addHooks();
+  uc_err error = uc_emu_start(uc_, Linear(kProgramSegment, kImageOffset), kNoEndAddress, 0, 0);
+  if (!result_.exited && result_.failure.empty()) {
+    if (error == UC_ERR_INSN_INVALID)
+      fail(Wild("an invalid instruction (" + where() + ")"));
+    else if (error != UC_ERR_OK)
+      fail(Wild(std::string(uc_strerror(error)) + " (" + where() + ")"));
+    else
+      fail(Wild("it halted without ending through DOS (" + where() + ")"));
+  }
+  return result_;
+}
+
+void Run::addHooks() {
+  uc_hook hook;
+  Check(
+      uc_hook_add(uc_, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&Run::OnInterrupt), this, 1, 0),
+      "hook the interrupts");
+  Check(uc_hook_add(uc_, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&Run::OnInstruction), this, 1,
+                    0),
+        "hook the instructions");
+  Check(uc_hook_add(uc_, &hook, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(&Run::OnBadAccess),
+                    this, 1, 0),
+        "hook the invalid accesses");
+}
+
+// Hooks are called from the emulator's C code, which no exception may cross.
+template <typename Action>
+void Run::guarded(Action action) {
+  try {
+    action();
+  } catch (const GuestFault& fault) {
+    fail(Wild(std::string("it handed the desk an address where ") + fault.what()));
+  } catch (const std::exception& error) {
+    fail(error.what());
+  }
+}
+
+void Run::OnInterrupt(uc_engine*, std::uint32_t number, void* self) {
+  auto run = static_cast<Run*>(self);
+  run->guarded([run, number] { run->interrupt(number); });
+}
+
+void Run::OnInstruction(uc_engine*, std::uint64_t, std::uint32_t, void* self) {
+  auto run = static_cast<Run*>(self);
+  if (++run->result_.instructions > run->budget_)
+    run->fail(
+        Wild("more than " + std::to_string(run->budget_) + " instructions (" + run->where() + ")"));
+}
+
+bool Run::OnBadAccess(uc_engine*, uc_mem_type type, std::uint64_t address, int, std::int64_t,
+                      void* self) {
+  auto run = static_cast<Run*>(self);
+  run->guarded([run, type, address] { run->badAccess(type, address); });
+  return false;  // the access is not made good: the emulation stops
+}
+
+void Run::interrupt(std::uint32_t number) {
+  if (number == 0x10 || number == 0x15 || number == 0x21) return serve(std::uint8_t(number));
+  fail(Wild("unserved interrupt " + Hex(number, 2) + "h (" + where() + ")"));
+}
+
+void Run::serve(std::uint8_t vector) {
+  desk::Registers regs = ReadRegisters(uc_);
+  GuestStack stack(memory_, ReadRegister(uc_, UC_X86_REG_SS), ReadRegister(uc_, UC_X86_REG_SP));
+  server_.serve(vector, regs, stack, memory_);
+  WriteRegisters(uc_, regs);
+  WriteRegister(uc_, UC_X86_REG_SP, stack.sp());
+  if (!server_.finished()) return;
+  result_.exited = true;
+  result_.exitCode = server_.exitCode();
+  stop();
+}
+
+void Run::badAccess(uc_mem_type type, std::uint64_t address) {
+  std::string at = Hex(unsigned(address), 5) + " (" + where() + ")";
+  switch (type) {
+    case UC_MEM_FETCH_UNMAPPED:
+    case UC_MEM_FETCH_PROT:
+      return fail(Wild("a jump out of its memory to " + at));
+    case UC_MEM_WRITE_UNMAPPED:
+    case UC_MEM_WRITE_PROT:
+      return fail(Wild("a write outside the guest's memory at " + at));
+    default:
+      return fail(Wild("a read outside the guest's memory at " + at));
+  }
+}
+
+// The first failure is the one reported; whatever follows from it is not.
+void Run::fail(const std::string& why) {
+  if (result_.failure.empty() && !result_.exited) result_.failure = why;
+  stop();
+}
+
+void Run::stop() {
+  uc_err error = uc_emu_stop(uc_);
+  if (error != UC_ERR_OK && result_.failure.empty())
+    result_.failure = UnicornError("stop the emulation", error).what();
+}
+
+std::string Run::where() const {
+  try {
+    return "CS:IP " + Hex(ReadRegister(uc_, UC_X86_REG_CS), 4) + ":" +
+           Hex(ReadRegister(uc_, UC_X86_REG_IP), 4);
+  } catch (const UnicornError& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
+
+RunResult RunCom(const std::vector<std::uint8_t>& image, const std::string& argument,
+                 InterruptServer& server, std::uint64_t budget) {
+  GuestMemory memory;
+  LoadProgram(memory, image, argument);
+  Engine engine;
+  MapMemory(engine.get(), memory);
+  SetStartRegisters(engine.get());
+  return Run(engine.get(), memory, server, budget).go();
+}
+
+}  // namespace dosrun
