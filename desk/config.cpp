@@ -87,24 +87,42 @@ bool ParseDrives(const std::string& text, Config& config, std::string& error) {
 }
 
 bool ParseLaunch(const std::string& text, Config& config, std::string& error) {
-  if (text.empty() || text == "spawn") {
-    config.launch = LaunchMode::kSpawn;
-  } else if (text == "none") {
-    config.launch = LaunchMode::kNone;
-  } else {
-    error = "DESK_LAUNCH: unknown launch mode \"" + text + "\" (spawn or none)";
+  const std::map<std::string, LaunchMode> modes = {{"tmux", LaunchMode::kTmux},
+                                                   {"foreground", LaunchMode::kForeground},
+                                                   {"spawn", LaunchMode::kSpawn},
+                                                   {"none", LaunchMode::kNone}};
+  if (text.empty()) {
+    config.launch = DefaultLaunchMode(!config.keysPath.empty(), !Variable("TMUX").empty());
+    return true;
+  }
+  auto mode = modes.find(text);
+  if (mode == modes.end()) {
+    error = "DESK_LAUNCH: unknown launch mode \"" + text + "\" (tmux, foreground, spawn or none)";
     return false;
   }
+  config.launch = mode->second;
   return true;
 }
 
 }  // namespace
+
+bool UsesTerminal(bool keyScript, bool inputIsTerminal, bool outputIsTerminal) {
+  return !keyScript && inputIsTerminal && outputIsTerminal;
+}
+
+LaunchMode DefaultLaunchMode(bool keyScript, bool insideTmux) {
+  if (keyScript) return LaunchMode::kSpawn;
+  return insideTmux ? LaunchMode::kTmux : LaunchMode::kForeground;
+}
 
 bool ConfigFromEnvironment(Config& config, std::string& error) {
   config = Config();
   config.keysPath = Variable("DESK_KEYS");
   config.tracePath = Variable("DESK_TRACE");
   config.screenPath = Variable("DESK_SCREEN");
+  config.terminal =
+      UsesTerminal(!config.keysPath.empty(), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1);
+  config.svgPath = Variable("DESK_SVG");
   return ParseVersion(Variable("DESK_DV"), config, error) &&
          CheckReadable("DESK_KEYS", config.keysPath, error) &&
          ParseDrives(Variable("DESK_DRIVES"), config, error) &&

@@ -8,7 +8,9 @@
 
 namespace desk {
 
-enum class LaunchMode { kSpawn, kNone };
+// How a started application runs: as a process beside the desk (spawn), in a new tmux window
+// (tmux), on the terminal while the desk waits for it (foreground), or not at all (none).
+enum class LaunchMode { kSpawn, kNone, kTmux, kForeground };
 
 struct Config {
   bool dvPresent = true;            // DESK_DV=none clears it
@@ -16,11 +18,22 @@ struct Config {
   std::string keysPath;             // DESK_KEYS: the key script; empty: none
   std::string tracePath;            // DESK_TRACE: empty: no trace
   std::string screenPath;           // DESK_SCREEN: empty: no screen dumps
+  std::string svgPath;              // DESK_SVG: the latest screen as SVG; empty: none
   std::map<char, std::string> drives;  // DESK_DRIVES: drive letter (upper case) to host folder
-  LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH
+  LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH; unset: DefaultLaunchMode
+  bool terminal = false;  // keys from and screen on the terminal (UsesTerminal)
 };
 
-// Reads the DESK_* variables. On a malformed value, returns false with a message in error.
+// Whether keys come from the terminal and the screen is drawn on it: only without a key script,
+// and only when standard input and standard output are both terminals.
+bool UsesTerminal(bool keyScript, bool inputIsTerminal, bool outputIsTerminal);
+
+// The launch mode when DESK_LAUNCH is not set: spawn with a key script, else tmux inside tmux
+// ($TMUX set), else the foreground.
+LaunchMode DefaultLaunchMode(bool keyScript, bool insideTmux);
+
+// Reads the DESK_* variables (and $TMUX, and whether standard input and output are terminals).
+// On a malformed value, returns false with a message in error.
 bool ConfigFromEnvironment(Config& config, std::string& error);
 
 }  // namespace desk

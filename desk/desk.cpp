@@ -42,11 +42,7 @@ int Desk::exitCode() const {
 }
 
 void Desk::shutdown() {
-  if (state_->shutDown) return;
-  state_->shutDown = true;
-  if (state_->config.launch == LaunchMode::kSpawn) state_->launcher.waitForAll();
-  state_->trace.close();
-  state_->screenDump.close();
+  ShutDown(*state_);
 }
 
 }  // namespace desk

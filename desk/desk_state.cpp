@@ -1,18 +1,33 @@
 // Building the desk's state, and the helpers its services share.
 #include "desk/desk_state.h"
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include "desk/screen_cursor.h"
+#include "desk/terminal_key_source.h"
 
 namespace desk {
 
 namespace {
 
-std::unique_ptr<KeySource> MakeKeySource(const std::string& path) {
+// The key script when there is one, else the terminal when the desk uses it; else a source that
+// is used up from the start, so that nothing ever waits.
+std::unique_ptr<KeySource> MakeKeySource(DeskState& state) {
   std::vector<KeyEvent> events;
   std::string error;
-  // Without a script the source is used up from the start, so nothing ever waits.
+  const std::string& path = state.config.keysPath;
   if (!path.empty() && !LoadKeyScript(path, events, error)) throw std::runtime_error(error);
+  if (path.empty() && state.terminal) {
+    return std::make_unique<TerminalKeySource>(
+        *state.terminal, [&state] { ShowScreen(state); },
+        [&state](int signal) { EndOnSignal(state, signal); });
+  }
   return std::make_unique<ScriptKeySource>(std::move(events));
+}
+
+std::unique_ptr<TerminalScreen> MakeTerminal(const Config& config) {
+  return config.terminal ? std::make_unique<TerminalScreen>() : nullptr;
 }
 
 }  // namespace
@@ -23,8 +38,14 @@ DeskState::DeskState(const Config& settings)
       drives(config.drives),
       dos(config, drives, trace),
       launcher(config, drives, trace),
-      keys(MakeKeySource(config.keysPath)),
-      screenDump(config.screenPath) {}
+      terminal(MakeTerminal(config)),
+      keys(MakeKeySource(*this)),
+      screenDump(config.screenPath),
+      screenSvg(config.svgPath) {
+  if (terminal) {
+    launcher.setTerminalHandover({[this] { terminal->release(); }, [this] { ShowScreen(*this); }});
+  }
+}
 
 void TraceUnknownCall(DeskState& state, std::uint8_t vector, const Registers& regs) {
   state.trace.line("int " + HexByte(vector) + " AX=" + HexWord(regs.ax));
@@ -36,8 +57,30 @@ Screen CurrentScreen(const DeskState& state) {
   return screen;
 }
 
+void ShowScreen(DeskState& state) {
+  if (!state.terminal) return;
+  ScreenCursor cursor = state.errorBox ? ScreenCursor{} : InputCursor(state.objects.windows());
+  state.terminal->show(CurrentScreen(state), cursor);
+}
+
+void ShutDown(DeskState& state) {
+  if (state.shutDown) return;
+  state.shutDown = true;
+  if (state.terminal) state.terminal->restore();
+  if (state.config.launch == LaunchMode::kSpawn) state.launcher.waitForAll();
+  state.trace.close();
+  state.screenDump.close();
+}
+
+void EndOnSignal(DeskState& state, int signal) {
+  ShutDown(state);
+  std::exit(128 + signal);
+}
+
 void DumpScreen(DeskState& state) {
-  state.screenDump.append(CurrentScreen(state));
+  Screen screen = CurrentScreen(state);
+  state.screenDump.append(screen);
+  state.screenSvg.write(screen);
 }
 
 }  // namespace desk

@@ -15,13 +15,15 @@
 #include "desk/launcher.h"
 #include "desk/objects.h"
 #include "desk/screen_dump.h"
+#include "desk/screen_svg.h"
+#include "desk/terminal_screen.h"
 #include "desk/trace.h"
 
 namespace desk {
 
 struct DeskState {
   // Builds the desk from config; throws std::runtime_error for a key script that cannot be read
-  // or parsed and for a trace or screen file that cannot be written.
+  // or parsed and for a trace, screen or picture file that cannot be written.
   explicit DeskState(const Config& config);
 
   Config config;  // first: the services below keep references to it
@@ -29,8 +31,10 @@ struct DeskState {
   DriveMap drives;
   DosServices dos;
   Launcher launcher;
+  std::unique_ptr<TerminalScreen> terminal;  // the terminal front end, when config.terminal
   std::unique_ptr<KeySource> keys;
   ScreenDump screenDump;
+  ScreenSvgFile screenSvg;
   ObjectTable objects;
   std::optional<ErrorBox> errorBox;  // shown while set
   bool shutDown = false;
@@ -42,7 +46,20 @@ void TraceUnknownCall(DeskState& state, std::uint8_t vector, const Registers& re
 // The screen as it stands: the live windows, and the error box while one is shown.
 Screen CurrentScreen(const DeskState& state);
 
-// The desk is about to wait for input: appends the screen to the screen dump.
+// Draws the screen as it stands on the terminal, when the desk uses one, with the cursor in the
+// input field that waits for typing.
+void ShowScreen(DeskState& state);
+
+// Ends the session: gives the terminal back, waits for the started applications in the spawn
+// mode, and closes the trace and screen files. Later calls do nothing.
+void ShutDown(DeskState& state);
+
+// Ends the process after a caught SIGINT, SIGTERM or SIGHUP: shuts down, then exits with 128 plus
+// the signal's number.
+[[noreturn]] void EndOnSignal(DeskState& state, int signal);
+
+// The desk is about to wait for input: appends the screen to the screen dump and writes it as the
+// screen picture.
 void DumpScreen(DeskState& state);
 
 }  // namespace desk

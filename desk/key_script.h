@@ -26,11 +26,12 @@ enum class Key {
 };
 
 struct KeyEvent {
-  enum class Kind { kKey, kRead };
+  enum class Kind { kKey, kRead, kClick };
   Kind kind = Kind::kKey;
   Key key = Key::kChar;
   char ch = 0;                      // for Key::kChar
   std::vector<std::uint8_t> bytes;  // for Kind::kRead: the exact bytes of the next read
+  int row = 0, column = 0;          // for Kind::kClick: the screen cell of a mouse click
 };
 
 // Parses a key script: one event per line, `#` comment lines and blank lines ignored;

@@ -5,6 +5,7 @@
 
 #include "desk/desk.h"
 #include "desk/field_edit.h"
+#include "desk/menu_click.h"
 #include "desk/menu_keys.h"
 
 namespace desk {
@@ -30,7 +31,9 @@ ReadResult ReadMenu(Window& window, KeySource& keys, const std::function<void()>
     std::optional<KeyEvent> event = keys.next();
     if (!event) return Cancelled();
     if (event->kind == KeyEvent::Kind::kRead) return Answered(*event);
-    MenuOutcome outcome = MenuKey(window.fields, state, *event);
+    MenuOutcome outcome = event->kind == KeyEvent::Kind::kClick
+                              ? MenuClick(window, state, *event)
+                              : MenuKey(window.fields, state, *event);
     window.selected = state.selected;
     if (outcome.kind == MenuOutcome::Kind::kEmpty) return Cancelled();
     if (outcome.kind == MenuOutcome::Kind::kSelect) return {{std::uint8_t(outcome.field)}};
@@ -68,6 +71,7 @@ ReadResult ReadInput(Window& window, KeySource& keys, const std::function<void()
     std::optional<KeyEvent> event = keys.next();
     if (!event) return Cancelled();
     if (event->kind == KeyEvent::Kind::kRead) return Answered(*event);
+    if (event->kind == KeyEvent::Kind::kClick) continue;  // the field takes keys only
     EditOutcome outcome = EditKey(edit, *event);
     ShowField(window, field, edit);
     if (outcome == EditOutcome::kCancel) return Cancelled();
@@ -75,9 +79,11 @@ ReadResult ReadInput(Window& window, KeySource& keys, const std::function<void()
   }
 }
 
+// A click is no key: the read waits on for one.
 ReadResult ReadPlain(KeySource& keys, const std::function<void()>& waiting) {
   waiting();
   std::optional<KeyEvent> event = keys.next();
+  while (event && event->kind == KeyEvent::Kind::kClick) event = keys.next();
   if (!event) return Cancelled();
   if (event->kind == KeyEvent::Kind::kRead) return Answered(*event);
   return {PlainKeyBytes(*event)};

@@ -31,7 +31,8 @@ ReadMode ModeOf(const Window* window);
 std::vector<std::uint8_t> PlainKeyBytes(const KeyEvent& event);
 
 // Serves one read. `waiting` is called once, when the window is ready for input and before the
-// first event is taken. A `read` event answers with its bytes and status 00h in every mode.
+// first event is taken. A `read` event answers with its bytes and status 00h in every mode. A
+// click on a select field of a menu selects it; other clicks are passed over.
 // A used-up key source, and Esc in a menu or an input field, give an empty read with status
 // 1Bh; every other read has status 00h.
 ReadResult ReadKeyboard(Window* window, KeySource& keys, const std::function<void()>& waiting);

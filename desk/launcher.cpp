@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "desk/signals.h"
+
 extern char** environ;
 
 namespace desk {
@@ -113,20 +115,69 @@ std::string ProgramPath(const DriveMap& drives, const ProgramInfo& info) {
   return IsExecutableFile(local) ? Absolute(local) : SearchPath(name);
 }
 
-// Starts program without a shell, in folder, with standard input from /dev/null; -1 on failure.
-pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments,
-            const std::string& folder) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+// What a started process's standard streams are: the null device for input (a process beside
+// the desk), the null device for all three (tmux, which only opens a window), or the terminal.
+enum class Streams { kNullInput, kNullAll, kTerminal };
+
+// Starts command[0] (looked for on the host's PATH when it has no slash) with the command's
+// words as its arguments, without a shell, in folder; -1 on failure.
+pid_t Spawn(const std::vector<std::string>& command, const std::string& folder, Streams streams) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (streams != Streams::kTerminal) {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  if (streams == Streams::kNullAll) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   pid_t pid;
-  int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   return error == 0 ? pid : -1;
+}
+
+// Waits for the process to end; its exit status as waitpid gives it, or -1.
+int WaitFor(pid_t pid) {
+  int status = -1;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return status;
+}
+
+// A word as tmux takes it from its command line: a word that ends in a semicolon would end the
+// tmux command there, unless the semicolon is escaped.
+std::string TmuxWord(std::string word) {
+  if (!word.empty() && word.back() == ';') word.insert(word.size() - 1, 1, '\\');
+  return word;
+}
+
+// The command that has tmux open a new window for the program in folder, named after the
+// application's title. tmux runs a lone command through its shell and execs two words or more
+// directly, so a program without parameters starts through env.
+std::vector<std::string> TmuxCommand(const std::string& title, const std::string& program,
+                                     const std::vector<std::string>& arguments,
+                                     const std::string& folder) {
+  std::vector<std::string> command{"tmux", "new-window", "-c", TmuxWord(folder)};
+  if (!title.empty()) command.insert(command.end(), {"-n", TmuxWord(title)});
+  command.push_back("--");
+  if (arguments.empty()) command.push_back("env");
+  command.push_back(TmuxWord(program));
+  for (const std::string& argument : arguments) command.push_back(TmuxWord(argument));
+  return command;
+}
+
+// Opens the tmux window; true when tmux did.
+bool RunInTmux(const std::vector<std::string>& command, const std::string& folder) {
+  pid_t pid = Spawn(command, folder, Streams::kNullAll);
+  if (pid < 0) return false;
+  int status = WaitFor(pid);
+  return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -169,17 +220,36 @@ bool Launcher::spawn(const ProgramInfo& info) {
   std::string folder = drives_.hostPath(DosDirectory(drives_, info));
   std::string program = ProgramPath(drives_, info);
   if (!IsDirectory(folder) || program.empty()) return false;
-  pid_t pid = Spawn(program, SplitParameters(info.parameters), Absolute(folder));
+  folder = Absolute(folder);
+  std::vector<std::string> arguments = SplitParameters(info.parameters);
+  if (config_.launch == LaunchMode::kTmux) {
+    return RunInTmux(TmuxCommand(info.title, program, arguments, folder), folder);
+  }
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  if (config_.launch == LaunchMode::kForeground) return runInForeground(command, folder);
+  pid_t pid = Spawn(command, folder, Streams::kNullInput);
   if (pid < 0) return false;
   started_.push_back(pid);
   return true;
 }
 
-void Launcher::waitForAll() {
-  for (pid_t pid : started_) {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+// The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,
+// and SIGTERM and SIGHUP sent to the desk are passed on to it.
+bool Launcher::runInForeground(const std::vector<std::string>& command, const std::string& folder) {
+  if (handover_.release) handover_.release();
+  pid_t pid = Spawn(command, folder, Streams::kTerminal);
+  if (pid > 0) {
+    SetForegroundChild(pid);
+    WaitFor(pid);
+    SetForegroundChild(0);
   }
+  if (handover_.retake) handover_.retake();
+  return pid > 0;
+}
+
+void Launcher::waitForAll() {
+  for (pid_t pid : started_) WaitFor(pid);
   started_.clear();
 }
 

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desk/config.h"
@@ -29,13 +31,22 @@ ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image);
 // Splits parameters into arguments at blanks; runs of blanks give no empty argument.
 std::vector<std::string> SplitParameters(const std::string& parameters);
 
+// Around a program that runs in the foreground: release gives the terminal to it, retake takes
+// the terminal back and draws the screen again. Either may be empty.
+struct TerminalHandover {
+  std::function<void()> release, retake;
+};
+
 class Launcher {
  public:
   Launcher(const Config& config, const DriveMap& drives, Trace& trace);
 
-  // Serves function 102Ch: starts the program of the image as a separate process (no shell),
-  // writes the `start` trace line, and returns the segment of the new task's handle, or 0 when
-  // it cannot be started.
+  void setTerminalHandover(TerminalHandover handover) { handover_ = std::move(handover); }
+
+  // Serves function 102Ch: starts the program of the image as a separate process (no shell) in
+  // the launch mode, writes the `start` trace line, and returns the segment of the new task's
+  // handle, or 0 when it cannot be started. In the foreground mode it returns when the program
+  // has ended; in the tmux mode when tmux has opened the program's window.
   std::uint16_t start(const std::vector<std::uint8_t>& image);
 
   // Waits for the processes started so far.
@@ -43,11 +54,13 @@ class Launcher {
 
  private:
   bool spawn(const ProgramInfo& info);
+  bool runInForeground(const std::vector<std::string>& command, const std::string& folder);
 
   const Config& config_;
   const DriveMap& drives_;
   Trace& trace_;
   std::vector<pid_t> started_;
+  TerminalHandover handover_;
   std::uint16_t nextSegment_;
 };
 

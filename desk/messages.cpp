@@ -155,9 +155,11 @@ void Status(DeskState& s, Stack& stack) {
   stack.push(status);
 }
 
-// The screen is composed afresh at every wait, so a redraw has nothing left to do.
+// The screen is composed afresh whenever it is shown: on a terminal the window is on screen as
+// built from here on.
 void Redraw(DeskState& s, Stack& stack) {
   s.trace.line("redraw " + HexHandle(stack.pop()));
+  ShowScreen(s);
 }
 
 }  // namespace

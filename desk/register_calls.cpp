@@ -31,11 +31,11 @@ void IsObject(DeskState& s, Registers& regs) {
   s.trace.line("isobject " + HexHandle(handle) + " -> " + (live ? "yes" : "no"));
 }
 
-// The box stays up until the next key event, which it takes unless it is a `read` event: that
-// one belongs to the next keyboard read. A used-up key source dismisses it at once.
+// The box stays up until the next key event or click, which it takes unless it is a `read`
+// event: that one belongs to the next keyboard read. A used-up key source dismisses it at once.
 void DismissErrorBox(DeskState& s) {
   std::optional<KeyEvent> next = s.keys->peek();
-  if (next && next->kind == KeyEvent::Kind::kKey) s.keys->next();
+  if (next && next->kind != KeyEvent::Kind::kRead) s.keys->next();
   s.errorBox.reset();
 }
 

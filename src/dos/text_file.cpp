@@ -30,6 +30,21 @@ bool EndsLine(char c) {
   return c == CarriageReturn || c == LineFeed;
 }
 
+// Moves the line's characters that the buffer holds into line: up to a line end, a Ctrl-Z, the
+// buffer's end or 255 characters. One call per buffer instead of one test per character.
+void TakeCharacters(TextFile& file, ShortString<255>& line) {
+  uint16_t next = file.next;
+  uint8_t length = line.length;
+  while (next < file.count && length < 255) {
+    char c = static_cast<char>(file.buffer[next]);
+    if (EndsLine(c) || c == CtrlZ) break;
+    line.chars[length++] = c;
+    ++next;
+  }
+  file.next = next;
+  line.length = length;
+}
+
 }  // namespace
 
 uint16_t OpenText(TextFile& file, TextView name) {
@@ -46,8 +61,7 @@ bool AtEnd(TextFile& file) {
 
 void ReadLine(TextFile& file, ShortString<255>& line) {
   line.length = 0;
-  while (line.length < 255 && !AtEnd(file) && !EndsLine(Peek(file)))
-    line.chars[line.length++] = static_cast<char>(file.buffer[file.next++]);
+  while (line.length < 255 && !AtEnd(file) && !EndsLine(Peek(file))) TakeCharacters(file, line);
   // The rest of a long line is lost; CR LF counts as one line end, a lone CR or LF as one too.
   while (!AtEnd(file)) {
     char c = static_cast<char>(file.buffer[file.next++]);

@@ -33,9 +33,13 @@ void NextToken(DescriptionReader& reader, ShortString<255>& token);
 // Reads the next token into Tag and Value.
 void ReadTagValue(DescriptionReader& reader);
 
-// True when the latest tag is the given one (upper case).
+// True when the latest tag is the given one (upper case). Compared in one pass, without
+// measuring the literal first: the grammar asks this for every tag it knows.
 inline bool TagIs(const DescriptionReader& reader, const char* tag) {
-  return Equal(View(reader.Tag), View(tag));
+  uint8_t i = 0;
+  for (; i < reader.Tag.length; ++i)
+    if (tag[i] == 0 || tag[i] != reader.Tag.chars[i]) return false;
+  return tag[i] == 0;
 }
 
 #endif

@@ -10,8 +10,8 @@
 namespace desk {
 namespace {
 
-const char* const kVariables[] = {"DESK_DV",     "DESK_KEYS",   "DESK_TRACE",
-                                  "DESK_SCREEN", "DESK_DRIVES", "DESK_LAUNCH"};
+const char* const kVariables[] = {"DESK_DV",     "DESK_KEYS",   "DESK_TRACE", "DESK_SCREEN",
+                                  "DESK_DRIVES", "DESK_LAUNCH", "TMUX"};
 
 // Starts every test with no DESK_* variable set, and puts the caller's back afterwards.
 class ConfigTest : public ::testing::Test {
@@ -54,7 +54,7 @@ TEST_F(ConfigTest, NothingSetGivesTheDefaults) {
   EXPECT_EQ(config.tracePath, "");
   EXPECT_EQ(config.screenPath, "");
   EXPECT_TRUE(config.drives.empty());
-  EXPECT_EQ(config.launch, LaunchMode::kSpawn);
+  EXPECT_EQ(config.launch, LaunchMode::kForeground);  // no key script, not inside tmux
 }
 
 TEST_F(ConfigTest, VersionIsMajorHighAndTwoDecimalDigitsLow) {
@@ -141,12 +141,16 @@ TEST_F(ConfigTest, MalformedDrivesAreRefusedWithTheReason) {
   }
 }
 
-TEST_F(ConfigTest, LaunchModeIsSpawnOrNone) {
+TEST_F(ConfigTest, LaunchModeIsTmuxForegroundSpawnOrNone) {
   struct Case {
     const char* value;
     LaunchMode mode;
   };
-  for (const Case& c : {Case{"spawn", LaunchMode::kSpawn}, Case{"none", LaunchMode::kNone}}) {
+  const Case cases[] = {{"tmux", LaunchMode::kTmux},
+                        {"foreground", LaunchMode::kForeground},
+                        {"spawn", LaunchMode::kSpawn},
+                        {"none", LaunchMode::kNone}};
+  for (const Case& c : cases) {
     Config config;
     std::string error;
     ASSERT_TRUE(Read("DESK_LAUNCH", c.value, config, error)) << error;
@@ -155,7 +159,45 @@ TEST_F(ConfigTest, LaunchModeIsSpawnOrNone) {
   Config config;
   std::string error;
   EXPECT_FALSE(Read("DESK_LAUNCH", "fork", config, error));
-  EXPECT_EQ(error, "DESK_LAUNCH: unknown launch mode \"fork\" (spawn or none)");
+  EXPECT_EQ(error, "DESK_LAUNCH: unknown launch mode \"fork\" (tmux, foreground, spawn or none)");
+}
+
+TEST_F(ConfigTest, WithoutLaunchModeAScriptSpawnsAndATerminalUsesTmuxWhenInside) {
+  struct Case {
+    bool script, insideTmux;
+    LaunchMode mode;
+  };
+  const Case cases[] = {{true, false, LaunchMode::kSpawn},
+                        {true, true, LaunchMode::kSpawn},
+                        {false, true, LaunchMode::kTmux},
+                        {false, false, LaunchMode::kForeground}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DefaultLaunchMode(c.script, c.insideTmux), c.mode) << c.script << c.insideTmux;
+  }
+  folder_.writeFile("keys", "key Esc\n");
+  setenv("TMUX", "/tmp/tmux-0/default,1,0", 1);
+  Config config;
+  std::string error;
+  ASSERT_TRUE(ConfigFromEnvironment(config, error)) << error;
+  EXPECT_EQ(config.launch, LaunchMode::kTmux);
+  ASSERT_TRUE(Read("DESK_KEYS", folder_.at("keys"), config, error)) << error;
+  EXPECT_EQ(config.launch, LaunchMode::kSpawn);
+  EXPECT_FALSE(config.terminal);
+}
+
+TEST(UsesTerminal, OnlyWithoutAScriptAndWithTerminalsOnBothStandardStreams) {
+  struct Case {
+    bool script, input, output, terminal;
+  };
+  const Case cases[] = {{false, true, true, true},
+                        {true, true, true, false},
+                        {false, false, true, false},
+                        {false, true, false, false},
+                        {false, false, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(UsesTerminal(c.script, c.input, c.output), c.terminal)
+        << c.script << c.input << c.output;
+  }
 }
 
 }  // namespace

@@ -176,5 +176,69 @@ TEST_F(LauncherTest, NoneModeRecordsWithoutStarting) {
             "start len=0020 drive=\\x00 dir=\"\" parms=\"\" program=\"\" -> 40030000\n");
 }
 
+TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
+  config_.launch = LaunchMode::kForeground;
+  Launcher launcher(config_, *drives_, *trace_);
+  std::vector<std::string> steps;
+  launcher.setTerminalHandover(
+      {[&] { steps.push_back(Exists("c/work/marker") ? "release late" : "release"); },
+       [&] { steps.push_back(Exists("c/work/marker") ? "retake" : "retake early"); }});
+  EXPECT_EQ(launcher.start(Image({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
+  EXPECT_EQ(steps, (std::vector<std::string>{"release", "retake"}));
+  EXPECT_EQ(folder_.readFile("out.trace"),
+            "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
+            "40010000\n");
+}
+
+TEST_F(LauncherTest, ForegroundKeepsTheTerminalWhenNothingCanStart) {
+  config_.launch = LaunchMode::kForeground;
+  Launcher launcher(config_, *drives_, *trace_);
+  int handovers = 0;
+  launcher.setTerminalHandover({[&] { ++handovers; }, [&] { ++handovers; }});
+  EXPECT_EQ(launcher.start(Image({"", "no-such-program-here", 'C', "\\WORK", ""})), 0);
+  EXPECT_EQ(handovers, 0);
+}
+
+// A tmux on the PATH that writes its arguments, one a line, to tmux.args and exits with the
+// status in tmux.status.
+class TmuxLauncherTest : public LauncherTest {
+ protected:
+  TmuxLauncherTest() {
+    folder_.makeFolder("bin");
+    folder_.writeFile("bin/tmux", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + folder_.at("tmux.args") +
+                                      "\nexit $(cat " + folder_.at("tmux.status") + ")\n");
+    folder_.writeFile("tmux.status", "0");
+    std::filesystem::permissions(folder_.at("bin/tmux"), std::filesystem::perms::owner_all);
+    folder_.writeFile("c/work/prog", "");
+    std::filesystem::permissions(folder_.at("c/work/prog"), std::filesystem::perms::owner_all);
+    const char* path = getenv("PATH");
+    savedPath_ = path ? path : "";
+    setenv("PATH", (folder_.at("bin") + ":" + savedPath_).c_str(), 1);
+    config_.launch = LaunchMode::kTmux;
+  }
+  ~TmuxLauncherTest() override { setenv("PATH", savedPath_.c_str(), 1); }
+
+  std::string savedPath_;
+};
+
+TEST_F(TmuxLauncherTest, TheProgramOpensInANewTmuxWindowWithoutAShell) {
+  Launcher launcher(config_, *drives_, *trace_);
+  EXPECT_EQ(launcher.start(Image({"Prog", "PROG", 'C', "\\WORK", "-v a;b c;"})), 0x4001);
+  std::string work = folder_.at("c/work");
+  EXPECT_EQ(folder_.readFile("tmux.args"),
+            "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work + "/prog\n-v\na;b\nc\\;\n");
+  EXPECT_EQ(launcher.start(Image({"", "PROG", 'C', "\\WORK", ""})), 0x4002);
+  EXPECT_EQ(folder_.readFile("tmux.args"),
+            "new-window\n-c\n" + work + "\n--\nenv\n" + work + "/prog\n");
+}
+
+TEST_F(TmuxLauncherTest, ATmuxThatFailsStartsNothing) {
+  folder_.writeFile("tmux.status", "1");
+  Launcher launcher(config_, *drives_, *trace_);
+  EXPECT_EQ(launcher.start(Image({"Prog", "PROG", 'C', "\\WORK", ""})), 0);
+  EXPECT_NE(folder_.readFile("out.trace").find("program=\"PROG\" -> 00000000\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace desk

@@ -56,6 +56,9 @@ TEST_F(TextLines, LinesEndAtCarriageReturnLineFeedOrBoth) {
       {"CR LF across the read buffer's end",
        std::string(127, 'x') + "\r\nB",
        {std::string(127, 'x'), "B"}},
+      {"line across the read buffer's end",
+       "A\r\n" + std::string(200, 'y') + "\x1A",
+       {"A", std::string(200, 'y')}},
   };
   for (const LineCase& c : cases) EXPECT_EQ(LinesOf(c.content), c.lines) << c.name;
 }

@@ -33,6 +33,15 @@ std::string Wild(const std::string& what) {
   return "the program ran wild: " + what;
 }
 
+// A keyboard read is the message ReadObject: interrupt 15h, AH = 12h, BH = 04h.
+bool IsKeyboardRead(std::uint8_t vector, const desk::Registers& regs) {
+  return vector == 0x15 && regs.ax >> 8 == 0x12 && regs.bx >> 8 == 0x04;
+}
+
+bool IsKeepMemory(std::uint8_t vector, const desk::Registers& regs) {
+  return vector == 0x21 && regs.ax >> 8 == 0x4A;
+}
+
 class Engine {
  public:
   Engine() { Check(uc_open(UC_ARCH_X86, UC_MODE_16, &uc_), "open a 16-bit x86 engine"); }
@@ -80,8 +89,11 @@ void SetStartRegisters(uc_engine* uc) {
 
 class Run {
  public:
-  Run(uc_engine* uc, GuestMemory& memory, InterruptServer& server, std::uint64_t budget)
-      : uc_(uc), memory_(memory), server_(server), budget_(budget) {}
+  Run(uc_engine* uc, GuestMemory& memory, InterruptServer& server, std::uint64_t budget,
+      StopAt stopAt)
+      : uc_(uc), memory_(memory), server_(server), budget_(budget), stopAt_(stopAt) {
+    result_.lowestSp = kStartSp;
+  }
 
   RunResult go();
 
@@ -105,13 +117,14 @@ class Run {
   GuestMemory& memory_;
   InterruptServer& server_;
   std::uint64_t budget_;
+  StopAt stopAt_;
   RunResult result_;
 };
 
 RunResult Run::go() {
   addHooks();
   uc_err error = uc_emu_start(uc_, Linear(kProgramSegment, kImageOffset), kNoEndAddress, 0, 0);
-  if (!result_.exited && result_.failure.empty()) {
+  if (!result_.exited && !result_.atFirstRead && result_.failure.empty()) {
     if (error == UC_ERR_INSN_INVALID)
       fail(Wild("an invalid instruction (" + where() + ")"));
     else if (error != UC_ERR_OK)
@@ -154,6 +167,10 @@ void Run::OnInterrupt(uc_engine*, std::uint32_t number, void* self) {
 
 void Run::OnInstruction(uc_engine*, std::uint64_t, std::uint32_t, void* self) {
   auto run = static_cast<Run*>(self);
+  run->guarded([run] {
+    std::uint16_t sp = ReadRegister(run->uc_, UC_X86_REG_SP);
+    if (sp < run->result_.lowestSp) run->result_.lowestSp = sp;
+  });
   if (++run->result_.instructions > run->budget_)
     run->fail(
         Wild("more than " + std::to_string(run->budget_) + " instructions (" + run->where() + ")"));
@@ -173,6 +190,11 @@ void Run::interrupt(std::uint32_t number) {
 
 void Run::serve(std::uint8_t vector) {
   desk::Registers regs = ReadRegisters(uc_);
+  if (stopAt_ == StopAt::kFirstKeyboardRead && IsKeyboardRead(vector, regs)) {
+    result_.atFirstRead = true;
+    return stop();
+  }
+  if (IsKeepMemory(vector, regs)) result_.keptParagraphs = regs.bx;
   GuestStack stack(memory_, ReadRegister(uc_, UC_X86_REG_SS), ReadRegister(uc_, UC_X86_REG_SP));
   server_.serve(vector, regs, stack, memory_);
   WriteRegisters(uc_, regs);
@@ -199,7 +221,7 @@ void Run::badAccess(uc_mem_type type, std::uint64_t address) {
 
 // The first failure is the one reported; whatever follows from it is not.
 void Run::fail(const std::string& why) {
-  if (result_.failure.empty() && !result_.exited) result_.failure = why;
+  if (result_.failure.empty() && !result_.exited && !result_.atFirstRead) result_.failure = why;
   stop();
 }
 
@@ -221,13 +243,13 @@ std::string Run::where() const {
 }  // namespace
 
 RunResult RunCom(const std::vector<std::uint8_t>& image, const std::string& argument,
-                 InterruptServer& server, std::uint64_t budget) {
+                 InterruptServer& server, std::uint64_t budget, StopAt stopAt) {
   GuestMemory memory;
   LoadProgram(memory, image, argument);
   Engine engine;
   MapMemory(engine.get(), memory);
   SetStartRegisters(engine.get());
-  return Run(engine.get(), memory, server, budget).go();
+  return Run(engine.get(), memory, server, budget, stopAt).go();
 }
 
 }  // namespace dosrun

@@ -1,5 +1,7 @@
-// dosrun PROGRAM.COM [ARGUMENT]: runs a real-mode .COM program on the emulator, every interrupt
-// served by the desk, set up from the DESK_* variables as for the host build.
+// dosrun [OPTIONS] PROGRAM.COM [ARGUMENT]: runs a real-mode .COM program on the emulator, every
+// interrupt served by the desk, set up from the DESK_* variables as for the host build.
+//   --stop-at-first-read  stop (exit code 0) just before the program's first keyboard read
+//   --report FILE         append the run's figures to FILE (see run_report.h)
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -13,6 +15,8 @@
 #include "desk/desk.h"
 #include "tools/dosrun/com_run.h"
 #include "tools/dosrun/desk_server.h"
+#include "tools/dosrun/options.h"
+#include "tools/dosrun/run_report.h"
 
 namespace {
 
@@ -34,13 +38,20 @@ std::unique_ptr<desk::Desk> MakeDesk() {
   return std::make_unique<desk::Desk>(config);
 }
 
-// The program's exit code, or kRunFailure with the reason on standard error.
-int Run(desk::Desk& desk, const std::vector<std::uint8_t>& image, const std::string& argument) {
+// The program's exit code (0 when stopped at its first keyboard read), or kRunFailure with the
+// reason on standard error.
+int Run(desk::Desk& desk, const std::vector<std::uint8_t>& image, const dosrun::Options& options) {
   dosrun::DeskServer server(desk);
-  dosrun::RunResult result = dosrun::RunCom(image, argument, server);
+  dosrun::RunResult result =
+      dosrun::RunCom(image, options.argument, server, dosrun::kInstructionBudget, options.stopAt);
   desk.shutdown();
   std::fflush(stdout);
+  if (!options.reportPath.empty() && !dosrun::AppendReport(options.reportPath, result)) {
+    std::fprintf(stderr, "dosrun: cannot write the report to %s\n", options.reportPath.c_str());
+    return kRunFailure;
+  }
   if (result.exited) return result.exitCode;
+  if (result.atFirstRead) return 0;
   std::fprintf(stderr, "dosrun: %s\n", result.failure.c_str());
   return kRunFailure;
 }
@@ -48,13 +59,15 @@ int Run(desk::Desk& desk, const std::vector<std::uint8_t>& image, const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: dosrun PROGRAM.COM [ARGUMENT]\n");
+  dosrun::Options options;
+  if (!dosrun::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+    std::fprintf(stderr, "%s\n", dosrun::kUsage);
     return kUsageFailure;
   }
+  const char* program = options.program.c_str();
   std::vector<std::uint8_t> image;
-  if (!ReadImage(argv[1], image)) {
-    std::fprintf(stderr, "dosrun: cannot read %s\n", argv[1]);
+  if (!ReadImage(program, image)) {
+    std::fprintf(stderr, "dosrun: cannot read %s\n", program);
     return kUsageFailure;
   }
   std::unique_ptr<desk::Desk> desk;
@@ -65,10 +78,10 @@ int main(int argc, char** argv) {
     return kUsageFailure;
   }
   try {
-    return Run(*desk, image, argc == 3 ? argv[2] : "");
+    return Run(*desk, image, options);
   } catch (const std::invalid_argument& error) {
     desk->shutdown();
-    std::fprintf(stderr, "dosrun: %s: %s\n", argv[1], error.what());
+    std::fprintf(stderr, "dosrun: %s: %s\n", program, error.what());
     return kUsageFailure;
   } catch (const std::exception& error) {
     desk->shutdown();

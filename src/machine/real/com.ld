@@ -3,8 +3,11 @@ OUTPUT_FORMAT(elf32-i386)
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-/* The stack sits above the data, inside the memory block the program keeps. */
-STACK_SIZE = 0x1800;
+/* The stack sits above the data, inside the memory block the program keeps. The deepest path
+   (building the menu window, whose text and attribute images are locals) takes about 3.9 KiB;
+   the rest is left for the interrupt handlers of DOS, DESQview, the BIOS and resident programs
+   that run on the program's stack. A test keeps at least 1 KiB of it unused in every session. */
+STACK_SIZE = 0x1400;
 
 SECTIONS
 {
@@ -14,9 +17,11 @@ SECTIONS
   .data : { *(.data .data.*) }
   /* Run-time constructors would never run: the program must have none. */
   .init_array : { *(.init_array .init_array.* .ctors .ctors.*) }
-  .bss (NOLOAD) : {
+  /* Aligned to 4 at both ends: the start-up zeroes it four bytes at a time. */
+  .bss (NOLOAD) : ALIGN(4) {
     __bss_start = .;
     *(.bss .bss.*) *(COMMON)
+    . = ALIGN(4);
     __bss_end = .;
   }
   . = ALIGN(16);

@@ -16,13 +16,15 @@ _start:
         # A 32-bit load clears the upper half of ESP, which the compiler's 32-bit addressing
         # through ESP relies on.
         movl    $__stack_top, %esp
-        # DOS leaves the memory behind the file as it was: zero the data that starts at zero.
+        # DOS leaves the memory behind the file as it was: zero the data that starts at zero,
+        # four bytes at a time (the linker script aligns its start and end to 4).
         cld
         movw    $__bss_start, %di
         movw    $__bss_end, %cx
         subw    %di, %cx
-        xorb    %al, %al
-        rep stosb
+        shrw    $2, %cx
+        xorl    %eax, %eax
+        rep stosl
         calll   _Z12ProgramEntryv
         jmp     _Z4Haltv
 

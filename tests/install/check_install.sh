@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix with `cmake --install` and checks that the programs
+# and the manual pages are in place and work from there.
+#
+#   check_install.sh BUILD_DIR
+set -euo pipefail
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$1" --prefix "$prefix" >/dev/null
+status=0
+fail() {
+  echo "$*" >&2
+  status=1
+}
+for program in skipjack dvp; do
+  [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not installed"
+done
+for page in man1/skipjack.1 man1/dvp.1 man5/skipjack.5; do
+  [[ -f "$prefix/share/man/$page" ]] || fail "share/man/$page is not installed"
+done
+# man finds the pages under the prefix, by section.
+for wanted in "1 skipjack" "1 dvp" "5 skipjack"; do
+  read -r section name <<<"$wanted"
+  man -M "$prefix/share/man" -w "$section" "$name" >/dev/null 2>&1 ||
+    fail "man does not find $name($section) under the prefix"
+done
+# The installed programs run.
+"$prefix/bin/dvp" --help | grep -q '^usage: dvp make' || fail "the installed dvp does not run"
+line=$(DESK_DV=none "$prefix/bin/skipjack" missing.mdf </dev/null)
+[[ "$line" == "This program requires DESQview version 2.01 or later."* ]] ||
+  fail "the installed skipjack does not run: $line"
+exit $status

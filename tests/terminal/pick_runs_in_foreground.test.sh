@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# In the foreground mode a pick runs the item's program on the terminal, in its directory with its
+# parameters, and the menu comes back when it ends: picked by the item's ID, and by a mouse click.
+# A program that is not there gives the program's error box. A click on the field under the title
+# leaves the menu.
+source "$(dirname "$0")/harness.sh"
+
+marker="cwd=$scratch/work
+pane=$(pane_id)
+arg=one
+arg=two"
+
+start_skipjack DESK_LAUNCH=foreground
+wait_for_last_dump
+keys m k
+expect_marker "$marker"
+wait_for_last_dump
+pane_shows "Marker" || fail "the menu is not drawn again after the program"
+
+rm "$scratch/marker"
+click $(field_cell 2)
+expect_marker "$marker"
+wait_for_last_dump
+
+keys N O
+wait_for_text "Unable to start DESQview Program Information File"
+wait_for_last_dump
+keys Enter
+wait_until "the error box is gone" pane_lacks "Unable to start"
+
+click $(field_cell 1)
+expect_exit 0
+expect_terminal_restored
+echo PASS

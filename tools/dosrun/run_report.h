@@ -1,0 +1,20 @@
+// The figures of one run as one line of words and numbers, for benchmarks to read.
+#ifndef SKIPJACK_TOOLS_DOSRUN_RUN_REPORT_H
+#define SKIPJACK_TOOLS_DOSRUN_RUN_REPORT_H
+
+#include <string>
+
+#include "tools/dosrun/com_run.h"
+
+namespace dosrun {
+
+// "end=exit:CODE", "end=first-read" or "end=wild", then instructions=N, paragraphs=N (the memory
+// kept through DOS function 4Ah) and lowest_sp=N, all decimal, and a line end.
+std::string ReportLine(const RunResult& result);
+
+// Appends the line to the file at path; false when it cannot be written.
+bool AppendReport(const std::string& path, const RunResult& result);
+
+}  // namespace dosrun
+
+#endif
