@@ -13,15 +13,15 @@ namespace desk {
 enum class LaunchMode { kSpawn, kNone, kTmux, kForeground };
 
 struct Config {
-  bool dvPresent = true;            // DESK_DV=none clears it
-  std::uint16_t dvVersion = 0x0201;  // DESK_DV=2.01: major in the high byte, minor low
-  std::string keysPath;             // DESK_KEYS: the key script; empty: none
-  std::string tracePath;            // DESK_TRACE: empty: no trace
-  std::string screenPath;           // DESK_SCREEN: empty: no screen dumps
-  std::string svgPath;              // DESK_SVG: the latest screen as SVG; empty: none
-  std::map<char, std::string> drives;  // DESK_DRIVES: drive letter (upper case) to host folder
+  bool dvPresent = true;                   // DESK_DV=none clears it
+  std::uint16_t dvVersion = 0x0201;        // DESK_DV=2.01: major in the high byte, minor low
+  std::string keysPath;                    // DESK_KEYS: the key script; empty: none
+  std::string tracePath;                   // DESK_TRACE: empty: no trace
+  std::string screenPath;                  // DESK_SCREEN: empty: no screen dumps
+  std::string svgPath;                     // DESK_SVG: the latest screen as SVG; empty: none
+  std::map<char, std::string> drives;      // DESK_DRIVES: drive letter (upper case) to host folder
   LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH; unset: DefaultLaunchMode
-  bool terminal = false;  // keys from and screen on the terminal (UsesTerminal)
+  bool terminal = false;                   // keys from and screen on the terminal (UsesTerminal)
 };
 
 // Whether keys come from the terminal and the screen is drawn on it: only without a key script,

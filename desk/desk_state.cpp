@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "desk/program_end_pause.h"
 #include "desk/screen_cursor.h"
 #include "desk/terminal_key_source.h"
 
@@ -43,7 +44,8 @@ DeskState::DeskState(const Config& settings)
       screenDump(config.screenPath),
       screenSvg(config.svgPath) {
   if (terminal) {
-    launcher.setTerminalHandover({[this] { terminal->release(); }, [this] { ShowScreen(*this); }});
+    launcher.setTerminalHandover(
+        {[this] { terminal->release(); }, PauseAfterProgram, [this] { ShowScreen(*this); }});
   }
 }
 

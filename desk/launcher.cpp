@@ -227,7 +227,8 @@ bool Launcher::spawn(const ProgramInfo& info) {
   }
   std::vector<std::string> command{program};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  if (config_.launch == LaunchMode::kForeground) return runInForeground(command, folder);
+  if (config_.launch == LaunchMode::kForeground)
+    return runInForeground(command, folder, info.title);
   pid_t pid = Spawn(command, folder, Streams::kNullInput);
   if (pid < 0) return false;
   started_.push_back(pid);
@@ -236,13 +237,15 @@ bool Launcher::spawn(const ProgramInfo& info) {
 
 // The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,
 // and SIGTERM and SIGHUP sent to the desk are passed on to it.
-bool Launcher::runInForeground(const std::vector<std::string>& command, const std::string& folder) {
+bool Launcher::runInForeground(const std::vector<std::string>& command, const std::string& folder,
+                               const std::string& title) {
   if (handover_.release) handover_.release();
   pid_t pid = Spawn(command, folder, Streams::kTerminal);
   if (pid > 0) {
     SetForegroundChild(pid);
-    WaitFor(pid);
+    int status = WaitFor(pid);
     SetForegroundChild(0);
+    if (handover_.ended) handover_.ended(title, status);
   }
   if (handover_.retake) handover_.retake();
   return pid > 0;

@@ -31,10 +31,14 @@ ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image);
 // Splits parameters into arguments at blanks; runs of blanks give no empty argument.
 std::vector<std::string> SplitParameters(const std::string& parameters);
 
-// Around a program that runs in the foreground: release gives the terminal to it, retake takes
-// the terminal back and draws the screen again. Either may be empty.
+// Around a program that runs in the foreground: release gives the terminal to it, ended tells how
+// it ended while the terminal is still its (the desk waits for a key there, so the program's last
+// output can be read), retake takes the terminal back and draws the screen again. Any may be
+// empty.
 struct TerminalHandover {
-  std::function<void()> release, retake;
+  std::function<void()> release;
+  std::function<void(const std::string& title, int status)> ended;
+  std::function<void()> retake;
 };
 
 class Launcher {
@@ -54,7 +58,8 @@ class Launcher {
 
  private:
   bool spawn(const ProgramInfo& info);
-  bool runInForeground(const std::vector<std::string>& command, const std::string& folder);
+  bool runInForeground(const std::vector<std::string>& command, const std::string& folder,
+                       const std::string& title);
 
   const Config& config_;
   const DriveMap& drives_;

@@ -14,12 +14,16 @@ start_skipjack DESK_LAUNCH=foreground
 wait_for_last_dump
 keys m k
 expect_marker "$marker"
+wait_for_text "press any key to return to the menu"
+keys Enter
 wait_for_last_dump
 pane_shows "Marker" || fail "the menu is not drawn again after the program"
 
 rm "$scratch/marker"
 click $(field_cell 2)
 expect_marker "$marker"
+wait_for_text "press any key to return to the menu"
+keys Enter
 wait_for_last_dump
 
 keys N O

@@ -45,6 +45,8 @@ expect_marker "cwd=$scratch
 pane=$(pane_id)
 arg=hello
 arg=world"
+wait_for_text "press any key to return to the menu"
+keys Enter
 wait_until "the prompt is gone" pane_lacks "Words for the marker"
 [[ "$(cursor)" == hidden ]] || fail "the cursor stays after the prompt"
 

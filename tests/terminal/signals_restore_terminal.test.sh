@@ -39,7 +39,9 @@ rm -f "$scratch/waiting"
 keys W T
 wait_for_file "$scratch/waiting"
 keys C-c
-wait_for_last_dump  # the program ended, the menu is back
+wait_for_text "press any key to return to the menu"  # the program ended
+keys Enter
+wait_for_last_dump  # the menu is back
 rm -f "$scratch/waiting"
 keys W T
 wait_for_file "$scratch/waiting"

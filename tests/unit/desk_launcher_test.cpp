@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
 #include "desk/launcher.h"
+#include "desk/program_end_pause.h"
 #include "desk_temp_folder.h"
 
 namespace desk {
@@ -182,9 +184,12 @@ TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
   std::vector<std::string> steps;
   launcher.setTerminalHandover(
       {[&] { steps.push_back(Exists("c/work/marker") ? "release late" : "release"); },
+       [&](const std::string& title, int status) {
+         steps.push_back("ended " + title + " " + std::to_string(status));
+       },
        [&] { steps.push_back(Exists("c/work/marker") ? "retake" : "retake early"); }});
   EXPECT_EQ(launcher.start(Image({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
-  EXPECT_EQ(steps, (std::vector<std::string>{"release", "retake"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"release", "ended Touch 0", "retake"}));
   EXPECT_EQ(folder_.readFile("out.trace"),
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
             "40010000\n");
@@ -194,7 +199,8 @@ TEST_F(LauncherTest, ForegroundKeepsTheTerminalWhenNothingCanStart) {
   config_.launch = LaunchMode::kForeground;
   Launcher launcher(config_, *drives_, *trace_);
   int handovers = 0;
-  launcher.setTerminalHandover({[&] { ++handovers; }, [&] { ++handovers; }});
+  launcher.setTerminalHandover(
+      {[&] { ++handovers; }, [&](const std::string&, int) { ++handovers; }, [&] { ++handovers; }});
   EXPECT_EQ(launcher.start(Image({"", "no-such-program-here", 'C', "\\WORK", ""})), 0);
   EXPECT_EQ(handovers, 0);
 }
@@ -242,3 +248,19 @@ TEST_F(TmuxLauncherTest, ATmuxThatFailsStartsNothing) {
 
 }  // namespace
 }  // namespace desk
+
+TEST(ProgramEndLineTest, TellsHowTheProgramEndedAndWhatToPress) {
+  struct Case {
+    std::string title;
+    int status;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Disk space", 0,
+       "[Disk space ended with exit status 0: press any key to return to the menu]"},
+      {"List", 2 << 8, "[List ended with exit status 2: press any key to return to the menu]"},
+      {"Top", SIGTERM, "[Top was ended by signal 15: press any key to return to the menu]"},
+      {"", -1, "[The program ended: press any key to return to the menu]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desk::ProgramEndLine(c.title, c.status), c.expected);
+}
