@@ -32,9 +32,10 @@ function(real_mode_objects out_var)
     add_custom_command(OUTPUT ${object}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${object_dir}
       COMMAND ${CMAKE_CXX_COMPILER} ${REAL_MODE_FLAGS} -I${PROJECT_SOURCE_DIR}/src
-              -c ${source} -o ${object}
+              -MD -MF ${object}.d -c ${source} -o ${object}
       DEPENDS ${source}
-      IMPLICIT_DEPENDS CXX ${source}
+      # The compiler's list of the headers it read, so that a header change rebuilds the object.
+      DEPFILE ${object}.d
       COMMENT "Real-mode compile of ${relative}"
       VERBATIM)
     list(APPEND objects ${object})

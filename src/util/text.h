@@ -37,8 +37,10 @@ inline void Replicate(ShortString<N>& result, TextView text, uint8_t count) {
   result.length = 0;
   if (text.length == 0) return;
   if (uint16_t(count) * text.length > 255) count = uint8_t(255 / text.length);
+  uint16_t length = 0;
   for (uint8_t k = 0; k < count; ++k)
-    for (uint16_t i = 0; i < text.length; ++i) AppendChar(result, text.chars[i]);
+    for (uint16_t i = 0; i < text.length && length < N; ++i) result.chars[length++] = text.chars[i];
+  result.length = static_cast<uint8_t>(length);
 }
 
 // The decimal digits of value, right-aligned in width characters with blanks in front (a number
