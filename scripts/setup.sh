@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing SKIPJACK needs on a Debian machine (run as root).
 set -euo pipefail
-packages=(g++ make cmake libgtest-dev libgmock-dev googletest clang-format pkg-config libunicorn-dev groff-base man-db clang libclang-rt-14-dev tmux libncurses-dev dosbox)
+packages=(g++ make cmake libgtest-dev libgmock-dev googletest clang-format pkg-config libunicorn-dev groff-base man-db clang libclang-rt-14-dev tmux libncurses-dev dosbox dialog whiptail gcovr valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

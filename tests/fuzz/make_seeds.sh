@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Makes the fuzz targets' seed corpora from the tests' fixtures: the sessions' description files
+# and key scripts, the window streams of their traces, and cases of the launch built from their
+# items and program information files. Seeds are rewritten by name; other files in the corpora
+# (the inputs of findings) stay.
+set -euo pipefail
+cd "$(dirname "$0")"
+sessions=../sessions
+mkdir -p corpus/description corpus/key_script corpus/window_stream corpus/launch
+
+for dir in "$sessions"/*/; do
+  name=$(basename "$dir")
+  [[ -f $dir/menu.mdf ]] && cp "$dir/menu.mdf" "corpus/description/$name.mdf"
+  [[ -f $dir/keys ]] && cp "$dir/keys" "corpus/key_script/$name.keys"
+done
+cp ../../examples/demo.mdf corpus/description/example_demo.mdf
+
+# The hex bytes of a trace line's stream as a printf format.
+hex_format() { sed -E 's/ -> .*//; s/^stream [0-9A-F]+ //; s/([0-9A-F]{2}) ?/\\x\1/g'; }
+byte() { printf "\\x$(printf %02x "$1")"; }
+
+# Window streams: for each window of a session, its rows and columns, then every stream the
+# program wrote to it. The own window is 23 rows by 78 columns.
+for trace in "$sessions"/*/expected.trace; do
+  name=$(basename "$(dirname "$trace")")
+  for handle in $(grep -oE '^stream [0-9A-F]+' "$trace" | sort -u | cut -d' ' -f2); do
+    size=$(grep -E "^newwindow .* -> $handle\$" "$trace" | head -1 |
+      sed -E 's/.*rows=([0-9A-F]+) cols=([0-9A-F]+).*/\1 \2/' || true)
+    rows=17 cols=4E
+    [[ -n $size ]] && read -r rows cols <<<"$size"
+    {
+      printf "\\x$rows\\x$cols"
+      grep -E "^stream $handle " "$trace" | while read -r line; do
+        printf "$(hex_format <<<"$line")"
+      done
+    } >"corpus/window_stream/$name-${handle:0:4}"
+  done
+done
+
+# Launch cases (the layout is in launch_case.h): PATH, PARM, DVP, the current drive and
+# directory, the program information file, then the prompt's answer.
+launch_case() {  # OUTPUT PATH PARM DRIVE DIRECTORY ANSWER FILE
+  {
+    byte ${#2}; printf '%s' "$2"
+    byte ${#3}; printf '%s' "$3"
+    byte 7; printf 'APP.DVP'
+    byte $(($(printf %d "'$4") - 65)); byte ${#5}; printf '%s' "$5"
+    size=$(stat -c %s "$7")
+    byte $((size % 256)); byte $((size / 256)); cat "$7"
+    printf '%s' "$6"
+  } >"corpus/launch/$1"
+}
+rules=$sessions/launch_rules
+launch_case path_with_drive 'D:\APPS\WP' '' C '' '' "$rules/OPEN.DVP"
+launch_case path_lower_case 'd:\apps' '' E 'DV' '' "$rules/OPEN.DVP"
+launch_case drive_only 'D:' '' E 'DV' '' "$rules/OPEN.DVP"
+launch_case no_path '' '' C 'HOME\USER' '' "$rules/OPEN.DVP"
+launch_case path_without_drive '\APPS\WP' '' C '' '' "$rules/OPEN.DVP"
+launch_case file_keeps_its_own 'D:\APPS' 'ignored' C '' '' "$rules/OWN.DVP"
+launch_case parameters_given '' '-a -b' C '' '' "$rules/ASK.DVP"
+launch_case parameters_empty '' '' C '' '' "$rules/ASK.DVP"
+launch_case prompt_answered '' '?' C '' '/tymp' "$sessions/prompt_accepted/LIST.DVP"
+launch_case prompt_empty_answer '' '?' C '' '' "$sessions/prompt_accepted/ED.DVP"
+launch_case empty_file '' '' C '' '' "$sessions/dvp_errors/EMPTY.DVP"
+launch_case prompt_long_answer '' '?' C '' "$(printf 'x%.0s' {1..255})" "$sessions/prompt_accepted/ED.DVP"
+long=$(mktemp)
+trap 'rm -f "$long"' EXIT
+{ cat "$rules/ASK.DVP"; printf 'y%.0s' {1..184}; } >"$long"
+launch_case longer_than_read '' 'given' C '' '' "$long"

@@ -1,0 +1,152 @@
+// Fuzz target: the desk's window stream interpreter over arbitrary streams, written to a window
+// of arbitrary size, then the screen composed and the window read from the keyboard.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "desk/config.h"
+#include "desk/desk.h"
+#include "fuzz_desk.h"
+
+namespace {
+
+// The keys of every read: moves and ID letters in a menu, typing and editing in an input field.
+const char kKeys[] =
+    "key Down End Up Home\n"
+    "text ab\n"
+    "key Left Right Backspace Del Home End\n"
+    "key Enter\n";
+
+constexpr std::uint32_t kData = 0x10000000;   // 1000:0000, where each write's bytes lie
+constexpr std::uint32_t kTitle = 0x20000000;  // 2000:0000, the window's title
+constexpr std::size_t kGuard = 8;
+
+// One megabyte addressed as segment * 16 + offset.
+class FlatMemory : public desk::Memory {
+ public:
+  FlatMemory() : bytes_(0x110000, 0) {}
+  void read(std::uint32_t far, void* destination, std::size_t count) const override {
+    if (count) std::memcpy(destination, &bytes_[Linear(far, count)], count);
+  }
+  void write(std::uint32_t far, const void* source, std::size_t count) override {
+    if (count) std::memcpy(&bytes_[Linear(far, count)], source, count);
+  }
+  std::uint32_t deskArea() const override { return 0xD0000000; }
+
+ private:
+  // The desk never reaches past the 64 KiB segment of an address.
+  static std::size_t Linear(std::uint32_t far, std::size_t count) {
+    if ((far & 0xFFFF) + count > 0x10000) fuzz::Fail("the desk reached past a segment's end");
+    return (far >> 16) * 16 + (far & 0xFFFF);
+  }
+  std::vector<std::uint8_t> bytes_;
+};
+
+class VectorStack : public desk::Stack {
+ public:
+  void push(std::uint32_t value) override { values.push_back(value); }
+  std::uint32_t pop() override {
+    if (values.empty()) return 0;
+    std::uint32_t value = values.back();
+    values.pop_back();
+    return value;
+  }
+  std::vector<std::uint32_t> values;
+};
+
+// Kept from run to run: the desk reads only what the run wrote.
+FlatMemory& SharedMemory() {
+  static FlatMemory* memory = new FlatMemory;
+  return *memory;
+}
+
+struct Session {
+  desk::Desk desk;
+  FlatMemory& memory = SharedMemory();
+
+  explicit Session(const desk::Config& config) : desk(config) {}
+
+  // Interrupt 15h, AH = 12h, with the stack as the message call leaves it (the last value the
+  // message's first to pop); returns what the desk left there.
+  std::vector<std::uint32_t> call(std::uint16_t bx, std::vector<std::uint32_t> values) {
+    VectorStack stack;
+    stack.values = std::move(values);
+    desk::Registers regs{};
+    regs.ax = 0x1200;
+    regs.bx = bx;
+    desk.serve(0x15, regs, stack, memory);
+    return stack.values;
+  }
+
+  // A message to handle: its parameters, slot 1 deepest, then the handle.
+  void message(std::uint16_t bx, std::uint32_t handle, std::vector<std::uint32_t> parameters = {}) {
+    parameters.push_back(handle);
+    call(bx, std::move(parameters));
+  }
+
+  std::uint32_t newWindow(std::uint8_t rows, std::uint8_t columns) {
+    memory.write(kTitle, "Fuzz", 4);
+    std::vector<std::uint32_t> left = call(0x0108, {kTitle, 4, rows, columns, 0, 0, 0, 0});
+    return left.empty() ? 0 : left.back();
+  }
+
+  std::uint32_t newKeyboard() {
+    std::vector<std::uint32_t> left = call(0x010A, {});
+    return left.empty() ? 0 : left.back();
+  }
+
+  // A query's answer goes into the stream itself: the bytes just past it stay as they were.
+  void write(std::uint32_t window, const std::uint8_t* bytes, std::size_t count) {
+    const std::uint8_t guard[kGuard] = {0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5};
+    memory.write(kData, bytes, count);
+    memory.write(kData + std::uint32_t(count), guard, kGuard);
+    message(0x0500, window, {kData, std::uint32_t(count)});
+    std::uint8_t after[kGuard];
+    memory.read(kData + std::uint32_t(count), after, kGuard);
+    if (std::memcmp(after, guard, kGuard) != 0) fuzz::Fail("the desk wrote past a stream");
+  }
+};
+
+// A stream runs to the end its length word gives (or the input's end); text runs to the next
+// 1Bh.
+std::size_t NextWrite(const std::uint8_t* data, std::size_t size, std::size_t at) {
+  if (data[at] == 0x1B && size - at >= 4) {
+    std::size_t length = data[at + 2] | std::size_t(data[at + 3]) << 8;
+    return std::min(size, at + 4 + length);
+  }
+  const void* next = std::memchr(data + at + 1, 0x1B, size - at - 1);
+  return next ? std::size_t(static_cast<const std::uint8_t*>(next) - data) : size;
+}
+
+const desk::Config& SessionConfig() {
+  static const desk::Config config = [] {
+    std::string keysPath = fuzz::HostPath("keys");
+    fuzz::WriteFile(keysPath, reinterpret_cast<const std::uint8_t*>(kKeys), sizeof kKeys - 1);
+    desk::Config c;
+    c.keysPath = keysPath;
+    c.launch = desk::LaunchMode::kNone;
+    return c;
+  }();
+  return config;
+}
+
+}  // namespace
+
+// The bytes are the window's rows and columns, then the streams and texts written to it; a
+// write's length is a signed 16-bit number, so longer input is not taken.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2 || size > 0x7FFF) return 0;
+  Session session(SessionConfig());
+  std::uint32_t window = session.newWindow(data[0], data[1]);
+  for (std::size_t at = 2, end; at < size; at = end) {
+    end = NextWrite(data, size, at);
+    session.write(window, data + at, end - at);
+  }
+  std::uint32_t keyboard = session.newKeyboard();
+  session.message(0x0C00, keyboard, {window});
+  session.message(0x0400, keyboard);
+  return 0;
+}
