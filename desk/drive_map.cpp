@@ -47,8 +47,9 @@ std::string DirectoryWithin(const std::string& path, const std::string& folder) 
              path[folder.size()] == '/') {
     rest = path.substr(folder.size() + 1);
   }
+  // The host's letter case stays: names are found again without regard to it.
   std::replace(rest.begin(), rest.end(), '/', '\\');
-  return UpperCase(rest);
+  return rest;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -16,7 +16,7 @@ class DriveMap {
 
   char currentDrive() const { return current_; }
   // The current directory of drive (upper case) without drive and leading backslash, with
-  // backslashes between names: "" at the root, "HOME\USER" below it.
+  // backslashes between names, in the host's letter case: "" at the root, "home\user" below it.
   std::string currentDirectory(char drive) const;
   // The host folder of drive.
   std::string folder(char drive) const;

@@ -243,8 +243,8 @@ TEST_F(DosServicesTest, CurrentDriveIsCAndDirectoryIsTheHostsPlace) {
     const char* registers;
   };
   const Case cases[] = {
-      {0, std::string("APPS\0\xEE", 6), "AX=0100 BX=0000 CX=0000 DX=0000 SI=0300 DS=1000 CF=0"},
-      {3, std::string("APPS\0\xEE", 6), "AX=0100 BX=0000 CX=0000 DX=0003 SI=0300 DS=1000 CF=0"},
+      {0, std::string("apps\0\xEE", 6), "AX=0100 BX=0000 CX=0000 DX=0000 SI=0300 DS=1000 CF=0"},
+      {3, std::string("apps\0\xEE", 6), "AX=0100 BX=0000 CX=0000 DX=0003 SI=0300 DS=1000 CF=0"},
       {4, std::string("\0\xEE", 2), "AX=0100 BX=0000 CX=0000 DX=0004 SI=0300 DS=1000 CF=0"},
       {27, std::string("\xEE", 1), "AX=000F BX=0000 CX=0000 DX=001B SI=0300 DS=1000 CF=1"},
   };

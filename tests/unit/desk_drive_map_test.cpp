@@ -31,7 +31,7 @@ class DriveMapTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(DriveMapTest, UnnamedDrivesAreTheRootAndCurrentDirectoryIsTheHostsInUpperCase) {
+TEST_F(DriveMapTest, UnnamedDrivesAreTheRootAndCurrentDirectoryIsTheHostsAsItIs) {
   MoveTo(folder_.at("c/apps"));
   DriveMap drives({});
   EXPECT_EQ(drives.currentDrive(), 'C');
@@ -39,7 +39,6 @@ TEST_F(DriveMapTest, UnnamedDrivesAreTheRootAndCurrentDirectoryIsTheHostsInUpper
   EXPECT_EQ(drives.folder('Z'), "/");
   std::string expected = folder_.at("c/apps").substr(1);
   std::replace(expected.begin(), expected.end(), '/', '\\');
-  std::transform(expected.begin(), expected.end(), expected.begin(), ::toupper);
   EXPECT_EQ(drives.currentDirectory('C'), expected);
   EXPECT_EQ(drives.currentDirectory('D'), "");
   EXPECT_EQ(drives.hostPath("MENU.MDF"), folder_.at("c/apps/Menu.mdf"));
@@ -52,8 +51,8 @@ TEST_F(DriveMapTest, CurrentDirectoryIsRelativeToTheFolderOfC) {
   };
   const Case cases[] = {
       {folder_.at("c"), ""},
-      {folder_.at("c/apps"), "APPS"},
-      {folder_.at("c/apps/sub"), "APPS\\SUB"},
+      {folder_.at("c/apps"), "apps"},
+      {folder_.at("c/apps/sub"), "apps\\sub"},
       {folder_.at("d"), ""},  // outside C's folder: C's root
   };
   for (const Case& c : cases) {
@@ -69,7 +68,7 @@ TEST_F(DriveMapTest, FolderGivenThroughALinkIsResolved) {
   MoveTo(folder_.at("c/apps"));
   DriveMap drives({{'C', folder_.at("link/")}});
   EXPECT_EQ(drives.folder('C'), folder_.at("c"));
-  EXPECT_EQ(drives.currentDirectory('C'), "APPS");
+  EXPECT_EQ(drives.currentDirectory('C'), "apps");
 }
 
 TEST_F(DriveMapTest, DosNamesBecomeHostPaths) {
