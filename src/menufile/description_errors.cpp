@@ -18,6 +18,7 @@ namespace {
 // " at line ", the number right-aligned in two characters, " of ", a new box line and the name.
 void AppendLineOfFile(ShortString<255>& text, const DescriptionReader& reader) {
   Append(text, View(" at line "));
+  // Right-aligned in two characters: every digit of a longer number.
   AppendNumber(text, reader.LineNumber, 2);
   Append(text, View(" of \r\n "));
   Append(text, View(reader.FileName));

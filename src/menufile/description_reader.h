@@ -14,8 +14,10 @@ struct DescriptionReader {
   ShortString<63> FileName;  // as given on the command line
   ::TextFile TextFile;       // the description file, open for reading
   ShortString<255> CurrentLine;
-  int16_t Position;    // 1-based; past the line's end when the line is used up
-  int16_t LineNumber;  // lines read so far: the line of the latest token
+  int16_t Position;  // 1-based; past the line's end when the line is used up
+  // Lines read so far: the line of the latest token. 32 bits, as a file of a megabyte holds
+  // half a million lines, and an error box must name the right one.
+  int32_t LineNumber;
 };
 
 // Resets the reader and opens the named file for reading. Returns 0 or the DOS error code.

@@ -46,11 +46,11 @@ inline void Replicate(ShortString<N>& result, TextView text, uint8_t count) {
 // The decimal digits of value, right-aligned in width characters with blanks in front (a number
 // wider than width is written whole).
 template <uint16_t N>
-inline void AppendNumber(ShortString<N>& text, int16_t value, uint8_t width) {
-  char digits[6];
+inline void AppendNumber(ShortString<N>& text, int32_t value, uint8_t width) {
+  char digits[11];
   uint8_t count = 0;
   bool negative = value < 0;
-  uint16_t magnitude = negative ? uint16_t(-int32_t(value)) : uint16_t(value);
+  uint32_t magnitude = negative ? 0u - uint32_t(value) : uint32_t(value);
   do {
     digits[count++] = char('0' + magnitude % 10);
     magnitude /= 10;

@@ -96,7 +96,7 @@ MENU
 
 # The shell, at the scratch folder, in a window of exactly 80x25 (no status line).
 tmux_ new-session -d -x 80 -y 25 -s test -c "$scratch" -- \
-  env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile \; set-option -g status off
+  env PS1='$ ' HISTFILE= bash --norc --noprofile \; set-option -g status off
 pane_size() { tmux_ display -p -t test:0 '#{pane_width}x#{pane_height}'; }
 pane_is_80x25() { [[ "$(pane_size)" == 80x25 ]]; }
 wait_until "the pane is 80x25" pane_is_80x25

@@ -151,6 +151,12 @@ TEST_F(Reader, CtrlZEndsTheFile) {
   EXPECT_EQ(reader.LineNumber, 1);
 }
 
+TEST_F(Reader, LinesPastWhatSixteenBitsCountAreCountedOn) {
+  std::string lines;
+  for (int i = 0; i < 100000; ++i) lines += "\r\n";
+  EXPECT_EQ(ReadAll(lines + "ID=AB"), (Pairs{{"ID", "AB", 100001}}));
+}
+
 TEST_F(Reader, UnixLineEndsReadAsDosOnes) {
   EXPECT_EQ(ReadAll(":ITEM\nID=AB\n\nDESC=Editor\n"),
             ReadAll(":ITEM\r\nID=AB\r\n\r\nDESC=Editor\r\n"));
