@@ -1,11 +1,8 @@
 // Writing screen dumps.
 #include "desk/screen_dump.h"
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
-
 #include "desk/codepage.h"
+#include "desk/output_file.h"
 
 namespace desk {
 
@@ -24,11 +21,7 @@ std::string ScreenText(const Screen& screen) {
 
 ScreenDump::ScreenDump(const std::string& path) {
   if (path.empty()) return;
-  // "e": the descriptor is not inherited by the applications the desk starts.
-  file_ = std::fopen(path.c_str(), "we");
-  if (!file_) {
-    throw std::runtime_error("cannot write the screen dump " + path + ": " + std::strerror(errno));
-  }
+  file_ = OpenOutputFile(path, "screen dump");
 }
 
 ScreenDump::~ScreenDump() {

@@ -1,19 +1,13 @@
 // The desk's trace file and the formatting of numbers, byte strings and texts in its lines.
 #include "desk/trace.h"
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
+#include "desk/output_file.h"
 
 namespace desk {
 
 Trace::Trace(const std::string& path) {
   if (path.empty()) return;
-  // "e": the descriptor is not inherited by the applications the desk starts.
-  file_ = std::fopen(path.c_str(), "we");
-  if (!file_) {
-    throw std::runtime_error("cannot write the trace " + path + ": " + std::strerror(errno));
-  }
+  file_ = OpenOutputFile(path, "trace");
 }
 
 Trace::~Trace() {

@@ -10,6 +10,7 @@
 #include "desk/config.h"
 #include "desk/desk.h"
 #include "fuzz_desk.h"
+#include "tests/unit/desk_fake_stack.h"
 
 namespace {
 
@@ -45,18 +46,6 @@ class FlatMemory : public desk::Memory {
   std::vector<std::uint8_t> bytes_;
 };
 
-class VectorStack : public desk::Stack {
- public:
-  void push(std::uint32_t value) override { values.push_back(value); }
-  std::uint32_t pop() override {
-    if (values.empty()) return 0;
-    std::uint32_t value = values.back();
-    values.pop_back();
-    return value;
-  }
-  std::vector<std::uint32_t> values;
-};
-
 // Kept from run to run: the desk reads only what the run wrote.
 FlatMemory& SharedMemory() {
   static FlatMemory* memory = new FlatMemory;
@@ -72,7 +61,7 @@ struct Session {
   // Interrupt 15h, AH = 12h, with the stack as the message call leaves it (the last value the
   // message's first to pop); returns what the desk left there.
   std::vector<std::uint32_t> call(std::uint16_t bx, std::vector<std::uint32_t> values) {
-    VectorStack stack;
+    desk_test::FakeStack stack;
     stack.values = std::move(values);
     desk::Registers regs{};
     regs.ax = 0x1200;

@@ -1,10 +1,12 @@
-// Fakes for driving the desk in tests: guest memory, a stack, temporary files, a whole desk.
+// Fakes for driving the desk in tests: guest memory, a stack, temporary files, a whole desk,
+// window streams.
 #ifndef SKIPJACK_TESTS_UNIT_DESK_FAKES_H
 #define SKIPJACK_TESTS_UNIT_DESK_FAKES_H
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "desk/config.h"
 #include "desk/desk.h"
 #include "desk/key_script.h"
+#include "desk_fake_stack.h"
 
 namespace desk_test {
 
@@ -46,18 +49,6 @@ class FakeMemory : public desk::Memory {
  private:
   static std::size_t Linear(std::uint32_t far) { return (far >> 16) * 16 + (far & 0xFFFF); }
   std::vector<std::uint8_t> bytes_;
-};
-
-class FakeStack : public desk::Stack {
- public:
-  void push(std::uint32_t value) override { values.push_back(value); }
-  std::uint32_t pop() override {
-    if (values.empty()) return 0;
-    std::uint32_t value = values.back();
-    values.pop_back();
-    return value;
-  }
-  std::vector<std::uint32_t> values;  // the deepest first
 };
 
 // A file under the test's temporary folder, removed with the object.
@@ -151,6 +142,18 @@ struct DeskRig {
   FakeMemory memory;
   std::unique_ptr<desk::Desk> desk;
 };
+
+// A stream of kind with the command bytes and a length word that counts them.
+inline std::vector<std::uint8_t> Stream(std::uint8_t kind,
+                                        const std::vector<std::uint8_t>& commands) {
+  std::vector<std::uint8_t> stream(4 + commands.size());
+  stream[0] = 0x1B;
+  stream[1] = kind;
+  stream[2] = std::uint8_t(commands.size() & 0xFF);
+  stream[3] = std::uint8_t(commands.size() >> 8);
+  std::copy(commands.begin(), commands.end(), stream.begin() + 4);
+  return stream;
+}
 
 inline std::vector<desk::KeyEvent> Script(const std::string& text) {
   std::vector<desk::KeyEvent> events;

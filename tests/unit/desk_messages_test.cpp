@@ -1,7 +1,6 @@
 // The object messages served through Desk::serve: exact stack results and trace lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,20 +12,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Results = std::vector<std::uint32_t>;
 using desk_test::DeskRig;
+using desk_test::Stream;
 
 constexpr std::uint32_t kOwnWindow = 0x20000000;
 constexpr std::uint32_t kOwnKeyboard = 0x20100000;
 constexpr std::uint32_t kTitle = 0x10000000;  // 1000:0000
-
-Bytes Stream(std::uint8_t kind, const Bytes& commands) {
-  Bytes stream(4 + commands.size());
-  stream[0] = 0x1B;
-  stream[1] = kind;
-  stream[2] = std::uint8_t(commands.size() & 0xFF);
-  stream[3] = std::uint8_t(commands.size() >> 8);
-  std::copy(commands.begin(), commands.end(), stream.begin() + 4);
-  return stream;
-}
 
 // The menu's own window, 6 rows by 20 columns against the right edge, items AA and BB.
 Bytes MenuFieldTable() {

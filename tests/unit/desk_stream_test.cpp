@@ -1,28 +1,18 @@
 // The window stream interpreter: each command's effect, queries, field tables, stream bounds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "desk/window_stream.h"
+#include "desk_fakes.h"
 
 namespace desk {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A stream of kind with the command bytes and a length word that counts them.
-Bytes Stream(std::uint8_t kind, const Bytes& commands) {
-  Bytes stream(4 + commands.size());
-  stream[0] = 0x1B;
-  stream[1] = kind;
-  stream[2] = std::uint8_t(commands.size() & 0xFF);
-  stream[3] = std::uint8_t(commands.size() >> 8);
-  std::copy(commands.begin(), commands.end(), stream.begin() + 4);
-  return stream;
-}
+using desk_test::Stream;
 
 Window TestWindow() {
   Window window = MakeWindow("", 5, 10);
