@@ -11,6 +11,9 @@
 namespace desk {
 namespace {
 
+constexpr int kScriptScreenRows = 25;
+constexpr int kScriptScreenColumns = 80;
+
 struct KeyName {
   const char* name;
   Key key;
@@ -105,6 +108,37 @@ bool ParseRead(const std::string& args, std::vector<KeyEvent>& events, std::stri
   return true;
 }
 
+// A whole decimal number from 0 to below limit.
+bool ParseCell(const std::string& word, int limit, int& value) {
+  if (word.empty() || word.size() > 3) return false;
+  value = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value < limit;
+}
+
+// `left ROW COL` or `right ROW COL`: a press of that mouse button on a screen cell.
+bool ParseClick(const std::string& args, std::vector<KeyEvent>& events, std::string& error) {
+  std::vector<std::string> words = Words(args);
+  KeyEvent event;
+  event.kind = KeyEvent::Kind::kClick;
+  if (words.size() != 3 || (words[0] != "left" && words[0] != "right")) {
+    error = "click needs a button (left or right), a row and a column";
+    return false;
+  }
+  event.button = words[0] == "left" ? MouseButton::kLeft : MouseButton::kRight;
+  if (!ParseCell(words[1], kScriptScreenRows, event.row) ||
+      !ParseCell(words[2], kScriptScreenColumns, event.column)) {
+    error = "click at \"" + words[1] + " " + words[2] +
+            "\" lies off the 80x25 screen (rows 0 to 24, columns 0 to 79)";
+    return false;
+  }
+  events.push_back(event);
+  return true;
+}
+
 // One line that is neither blank nor a comment: VERB, then a blank and its arguments.
 bool ParseLine(const std::string& line, std::vector<KeyEvent>& events, std::string& error) {
   std::size_t blank = line.find(' ');
@@ -112,11 +146,12 @@ bool ParseLine(const std::string& line, std::vector<KeyEvent>& events, std::stri
   std::string args = blank == std::string::npos ? "" : line.substr(blank + 1);
   if (verb == "key") return ParseKeys(args, events, error);
   if (verb == "read") return ParseRead(args, events, error);
+  if (verb == "click") return ParseClick(args, events, error);
   if (verb == "text") {
     for (char c : args) events.push_back(CharEvent(c));
     return true;
   }
-  error = "unknown verb \"" + verb + "\" (key, text or read)";
+  error = "unknown verb \"" + verb + "\" (key, text, read or click)";
   return false;
 }
 

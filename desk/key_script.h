@@ -25,17 +25,21 @@ enum class Key {
   kDel,
 };
 
+enum class MouseButton { kLeft, kRight };
+
 struct KeyEvent {
   enum class Kind { kKey, kRead, kClick };
   Kind kind = Kind::kKey;
   Key key = Key::kChar;
-  char ch = 0;                      // for Key::kChar
-  std::vector<std::uint8_t> bytes;  // for Kind::kRead: the exact bytes of the next read
-  int row = 0, column = 0;          // for Kind::kClick: the screen cell of a mouse click
+  char ch = 0;                              // for Key::kChar
+  std::vector<std::uint8_t> bytes;          // for Kind::kRead: the exact bytes of the next read
+  int row = 0, column = 0;                  // for Kind::kClick: the screen cell of a mouse press
+  MouseButton button = MouseButton::kLeft;  // for Kind::kClick: the button pressed
 };
 
 // Parses a key script: one event per line, `#` comment lines and blank lines ignored;
-// `key NAME...`, `text STRING`, `read HEX...`. On a fault, returns false with the line number
+// `key NAME...`, `text STRING`, `read HEX...`, `click left|right ROW COL` (ROW and COL the cell
+// of the 80x25 screen, from 0). On a fault, returns false with the line number
 // and the reason in error.
 bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std::string& error);
 

@@ -62,7 +62,9 @@ std::optional<KeyEvent> FunctionKey(std::uint32_t code) {
 }
 
 std::optional<KeyEvent> Mouse(const TerminalInput& input) {
-  if ((input.buttons & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) return std::nullopt;
+  bool left = (input.buttons & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0;
+  bool right = (input.buttons & (BUTTON3_PRESSED | BUTTON3_CLICKED)) != 0;
+  if (!left && !right) return std::nullopt;
   if (input.row < 0 || input.row >= kScreenRows || input.column < 0 ||
       input.column >= kScreenColumns) {
     return std::nullopt;
@@ -71,6 +73,7 @@ std::optional<KeyEvent> Mouse(const TerminalInput& input) {
   event.kind = KeyEvent::Kind::kClick;
   event.row = input.row;
   event.column = input.column;
+  event.button = left ? MouseButton::kLeft : MouseButton::kRight;
   return event;
 }
 

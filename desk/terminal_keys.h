@@ -21,8 +21,8 @@ struct TerminalInput {
 // The key event of an input, or nothing for input the desk has no use for. Printable ASCII
 // characters are themselves; CR, LF and the keypad's Enter are Enter; ESC, Tab, Backspace (08h,
 // 7Fh or the Backspace key), Del, the arrows, Home and End (also as Find and Select, their names
-// on some keyboards) are those keys. A press or click of the first mouse button on the screen is
-// a click at its cell.
+// on some keyboards) are those keys. A press or click of the first (left) or third (right) mouse
+// button on the screen is a click of that button at its cell.
 std::optional<KeyEvent> DecodeInput(const TerminalInput& input);
 
 }  // namespace desk

@@ -160,7 +160,7 @@ bool TerminalScreen::setUp() {
   nodelay(stdscr, TRUE);
   typeahead(-1);
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED, nullptr);
+  mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED, nullptr);
   depth_ = TerminalDepth();
   abortBytes_ = AbortBytes();
   SetAbortRestore(abortBytes_, shellModes_);

@@ -8,8 +8,13 @@
 namespace desk {
 namespace {
 
-// One event as a short text: a key's name, 'c' for a character, read[HH ...] for a read.
+// One event as a short text: a key's name, 'c' for a character, read[HH ...] for a read,
+// left@R,C or right@R,C for a click.
 std::string Describe(const KeyEvent& event) {
+  if (event.kind == KeyEvent::Kind::kClick) {
+    return std::string(event.button == MouseButton::kLeft ? "left" : "right") + "@" +
+           std::to_string(event.row) + "," + std::to_string(event.column);
+  }
   static const char* const kNames[] = {"char",  "Enter", "Esc", "Up",  "Down",      "Left",
                                        "Right", "Home",  "End", "Tab", "Backspace", "Del"};
   if (event.kind == KeyEvent::Kind::kRead) {
@@ -54,6 +59,11 @@ TEST(KeyScript, ReadGivesExactlyItsBytes) {
   EXPECT_EQ(Parse("read\nread \n"), (Events{"read[]", "read[]"}));
 }
 
+TEST(KeyScript, ClickPressesAButtonOnAScreenCell) {
+  EXPECT_EQ(Parse("click left 3 60\nclick  right 0 0\nclick right 24 79"),
+            (Events{"left@3,60", "right@0,0", "right@24,79"}));
+}
+
 TEST(KeyScript, CommentsBlankLinesIndentationAndCarriageReturnsAreSkipped) {
   std::string script =
       "# pick the second item\r\n"
@@ -77,8 +87,17 @@ TEST(KeyScript, FaultNamesItsLine) {
       {"key", "line 1: key needs at least one key name"},
       {"read 04 4G", "line 1: bad hex byte \"4G\""},
       {"read 100", "line 1: bad hex byte \"100\""},
-      {"key Up\npress Enter", "line 2: unknown verb \"press\" (key, text or read)"},
-      {"Text abc", "line 1: unknown verb \"Text\" (key, text or read)"},
+      {"key Up\npress Enter", "line 2: unknown verb \"press\" (key, text, read or click)"},
+      {"Text abc", "line 1: unknown verb \"Text\" (key, text, read or click)"},
+      {"click middle 1 1", "line 1: click needs a button (left or right), a row and a column"},
+      {"click left 1", "line 1: click needs a button (left or right), a row and a column"},
+      {"click left 1 2 3", "line 1: click needs a button (left or right), a row and a column"},
+      {"click left 25 0",
+       "line 1: click at \"25 0\" lies off the 80x25 screen (rows 0 to 24, columns 0 to 79)"},
+      {"click right 0 80",
+       "line 1: click at \"0 80\" lies off the 80x25 screen (rows 0 to 24, columns 0 to 79)"},
+      {"click right -1 5",
+       "line 1: click at \"-1 5\" lies off the 80x25 screen (rows 0 to 24, columns 0 to 79)"},
   };
   for (const Case& c : cases) {
     std::vector<KeyEvent> events;

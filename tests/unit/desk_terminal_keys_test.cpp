@@ -17,7 +17,8 @@ using Kind = TerminalInput::Kind;
 std::string Described(const std::optional<KeyEvent>& event) {
   if (!event) return "";
   if (event->kind == KeyEvent::Kind::kClick) {
-    return "click " + std::to_string(event->row) + " " + std::to_string(event->column);
+    return std::string(event->button == MouseButton::kLeft ? "click left " : "click right ") +
+           std::to_string(event->row) + " " + std::to_string(event->column);
   }
   const char* names[] = {"",      "Enter", "Esc", "Up",  "Down",      "Left",
                          "Right", "Home",  "End", "Tab", "Backspace", "Del"};
@@ -69,18 +70,25 @@ TEST(TerminalKeys, CharactersAndKeyCodesBecomeTheDesksKeys) {
   }
 }
 
-TEST(TerminalKeys, APressOfTheFirstButtonOnTheScreenIsAClickAtItsCell) {
+TEST(TerminalKeys, APressOfTheFirstOrThirdButtonOnTheScreenIsAClickAtItsCell) {
   struct Case {
     mmask_t buttons;
     int row, column;
     const char* event;
   };
   const Case cases[] = {
-      {BUTTON1_PRESSED, 3, 60, "click 3 60"}, {BUTTON1_CLICKED, 3, 60, "click 3 60"},
-      {BUTTON1_PRESSED, 0, 0, "click 0 0"},   {BUTTON1_PRESSED, 24, 79, "click 24 79"},
-      {BUTTON1_RELEASED, 3, 60, ""},          {BUTTON3_PRESSED, 3, 60, ""},
+      {BUTTON1_PRESSED, 3, 60, "click left 3 60"},
+      {BUTTON1_CLICKED, 3, 60, "click left 3 60"},
+      {BUTTON1_PRESSED, 0, 0, "click left 0 0"},
+      {BUTTON1_PRESSED, 24, 79, "click left 24 79"},
+      {BUTTON3_PRESSED, 3, 60, "click right 3 60"},
+      {BUTTON3_CLICKED, 24, 79, "click right 24 79"},
+      {BUTTON1_RELEASED, 3, 60, ""},
+      {BUTTON3_RELEASED, 3, 60, ""},
+      {BUTTON2_PRESSED, 3, 60, ""},
       {BUTTON1_PRESSED, -1, 5, ""},  // off the screen: the terminal is larger
-      {BUTTON1_PRESSED, 25, 5, ""},           {BUTTON1_PRESSED, 5, -1, ""},
+      {BUTTON1_PRESSED, 25, 5, ""},
+      {BUTTON3_PRESSED, 5, -1, ""},
       {BUTTON1_PRESSED, 5, 80, ""},
   };
   for (const Case& c : cases) {
