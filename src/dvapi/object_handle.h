@@ -9,7 +9,11 @@ typedef uint32_t ObjectHandle;
 // A handle is nil only when both halves are 0.
 const ObjectHandle NilHandle = 0;
 
-inline uint16_t HandleSegment(ObjectHandle handle) { return static_cast<uint16_t>(handle >> 16); }
-inline uint16_t HandleOffset(ObjectHandle handle) { return static_cast<uint16_t>(handle); }
+inline uint16_t HandleSegment(ObjectHandle handle) {
+  return static_cast<uint16_t>(handle >> 16);
+}
+inline uint16_t HandleOffset(ObjectHandle handle) {
+  return static_cast<uint16_t>(handle);
+}
 
 #endif

@@ -30,7 +30,9 @@ std::uint8_t deskArea[0x10000];
 
 }  // namespace
 
-void InstallInterruptHandler(InterruptHandler* handler) { installed = handler; }
+void InstallInterruptHandler(InterruptHandler* handler) {
+  installed = handler;
+}
 
 void SetCommandLineArgument(const char* text) {
   hasArgument = text != nullptr;
@@ -81,7 +83,9 @@ std::uint32_t FarAddress(const void* data) {
   return std::uint32_t(FirstSegment + slot) << 16;
 }
 
-std::uint32_t DeskAreaAddress() { return std::uint32_t(kDeskAreaSegment) << 16; }
+std::uint32_t DeskAreaAddress() {
+  return std::uint32_t(kDeskAreaSegment) << 16;
+}
 
 std::uint8_t* ResolveFarAddress(std::uint32_t far) {
   if ((far >> 16) == kDeskAreaSegment) return deskArea + (far & 0xFFFF);
