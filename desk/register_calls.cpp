@@ -52,7 +52,7 @@ std::uint16_t AwaitErrorBox(DeskState& s, ErrorBox box, BoxButton button, bool b
 }
 
 // AX answers the desk's own version. A program that asks for a later one is told so in a box of
-// the desk's own, which Esc or either mouse button removes; it then runs on as DESQview's would.
+// the desk's own, which Esc or either mouse button removes; the program then runs on.
 void ApiLevel(DeskState& s, Registers& regs) {
   s.trace.line("apilevel " + HexWord(regs.bx));
   std::uint16_t offered = s.config.dvVersion;
