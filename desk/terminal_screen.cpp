@@ -222,6 +222,10 @@ bool TerminalScreen::wait() {
   return (descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
+void TerminalScreen::bell() {
+  if (state_ == State::kHeld) beep();
+}
+
 void TerminalScreen::release() {
   if (state_ != State::kHeld) return;
   ClearAbortRestore();

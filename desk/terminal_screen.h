@@ -48,6 +48,9 @@ class TerminalScreen {
   // Waits until input arrives or a caught signal wakes the desk; false when the terminal is gone.
   bool wait();
 
+  // Rings the terminal's bell, when the desk holds the terminal.
+  void bell();
+
   // Gives the terminal back for a program that runs in the foreground; the next show takes it
   // again and draws everything afresh.
   void release();

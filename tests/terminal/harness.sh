@@ -152,6 +152,23 @@ click() {
   keys -H 1b 5b 4d 20 "$x" "$y" 1b 5b 4d 23 "$x" "$y"
 }
 
+# The same with the third (right) mouse button.
+right_click() {
+  local x y
+  x=$(printf '%02x' $((33 + $2)))
+  y=$(printf '%02x' $((33 + $1)))
+  keys -H 1b 5b 4d 22 "$x" "$y" 1b 5b 4d 23 "$x" "$y"
+}
+
+# Whether the terminal's bell has rung in the pane since the test began (tmux notes a bell in a
+# window no client looks at).
+bell_rang() { [[ "$(tmux_ display -p -t test:0 '#{window_bell_flag}')" == 1 ]]; }
+
+# Whether the trace's last error box line ends in the answer given (the line is written when the
+# box goes), and a wait until it does.
+box_answered() { grep '^errorbox ' "$scratch/trace" 2>/dev/null | tail -n 1 | grep -q -- "-> $1\$"; }
+wait_for_box_answer() { wait_until "an error box answers $1" box_answered "$1"; }
+
 # The screen cell (row and column) of field N of the menu: the menu window's position and its
 # field table, as the trace shows the streams that set them.
 field_cell() {

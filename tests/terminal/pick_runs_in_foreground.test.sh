@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # In the foreground mode a pick runs the item's program on the terminal, in its directory with its
 # parameters, and the menu comes back when it ends: picked by the item's ID, and by a mouse click.
-# A program that is not there gives the program's error box. A click on the field under the title
-# leaves the menu.
+# A program that is not there gives the program's error box, with the bell; only the right button
+# or Esc removes it. A click on the field under the title leaves the menu.
 source "$(dirname "$0")/harness.sh"
 
 marker="cwd=$scratch/work
@@ -26,10 +26,16 @@ wait_for_text "press any key to return to the menu"
 keys Enter
 wait_for_last_dump
 
+bell_rang && fail "the bell rang before any error box"
 keys N O
 wait_for_text "Unable to start DESQview Program Information File"
 wait_for_last_dump
+wait_until "the error box rings the bell" bell_rang
+# Enter and the left button are taken and ignored; the right button, the program's, removes it.
 keys Enter
+click 12 40
+right_click 12 40
+wait_for_box_answer 2
 wait_until "the error box is gone" pane_lacks "Unable to start"
 
 click $(field_cell 1)

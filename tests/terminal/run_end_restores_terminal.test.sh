@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# However the run ends, by Esc in the menu or after a fatal error box, the terminal is as it was
-# before, and the banner that the program wrote before the screen was taken is still there above
-# the shell's prompt.
+# However the run ends, by Esc in the menu or after a fatal error box (Enter is ignored there, Esc
+# removes it), the terminal is as it was before, and the banner that the program wrote before the
+# screen was taken is still there above the shell's prompt.
 source "$(dirname "$0")/harness.sh"
 
 type_line "stty -g > stty.before"
@@ -31,6 +31,8 @@ menu=no-such-menu.mdf run_skipjack DESK_LAUNCH=none
 wait_for_text "Unable to read menu description file."
 wait_for_last_dump
 keys Enter
+keys Escape
+wait_for_box_answer 27
 expect_exit 0
 wait_until "the banner stands above the exit status" banner_above_exit
 expect_terminal_restored

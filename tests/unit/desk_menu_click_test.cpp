@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "desk/desk_state.h"
 #include "desk/keyboard_read.h"
 #include "desk/menu_click.h"
-#include "desk/register_calls.h"
 #include "desk_fakes.h"
 
 namespace desk {
@@ -118,26 +116,6 @@ TEST(Clicks, InputFieldsAndPlainReadsPassClicksOver) {
   EXPECT_EQ(ReadKeyboard(&prompt, typed, [] {}).bytes, (Bytes{'a', 'b'}));
   ScriptKeySource plain(Events({Click(0, 0), Click(1, 1)}, "key Up"));
   EXPECT_EQ(ReadKeyboard(nullptr, plain, [] {}).bytes, (Bytes{0x00, 0x48}));
-}
-
-TEST(Clicks, AClickDismissesAnErrorBoxAndIsUsedUpByIt) {
-  Config config;
-  config.launch = LaunchMode::kNone;
-  DeskState state(config);
-  state.keys = std::make_unique<ScriptKeySource>(Events({Click(12, 40)}, "key Enter"));
-  desk_test::FakeMemory memory;
-  memory.put(0x10000100, std::string(" Oops"));
-  Registers regs{};
-  regs.ax = 0x101F;
-  regs.bx = 0xC005;
-  regs.cx = 0x0801;
-  regs.es = 0x1000;
-  regs.di = 0x0100;
-  ServeRegisterCall(state, regs, memory);
-  EXPECT_FALSE(state.errorBox.has_value());
-  std::optional<KeyEvent> left = state.keys->next();
-  ASSERT_TRUE(left.has_value());
-  EXPECT_EQ(left->key, Key::kEnter);
 }
 
 }  // namespace
