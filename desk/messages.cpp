@@ -41,12 +41,14 @@ void OwnObject(DeskState& s, Stack& stack, const char* name, std::uint32_t handl
   stack.push(handle);
 }
 
+// The new window takes the colours of the window of the task that made it, the own window.
 void NewWindow(DeskState& s, Stack& stack, Memory& memory) {
   std::vector<std::uint32_t> p = PopParameters(stack, 8);
   std::vector<std::uint8_t> title = ReadGuestBytes(memory, p[0], Length(p[1]));
   std::uint8_t rows = p[2] & 0xFF, columns = p[3] & 0xFF;
-  std::uint32_t handle =
-      s.objects.addWindow(MakeWindow(std::string(title.begin(), title.end()), rows, columns));
+  Window window = MakeWindow(std::string(title.begin(), title.end()), rows, columns);
+  if (const Window* creator = s.objects.window(kOwnWindowHandle)) TakeColours(window, *creator);
+  std::uint32_t handle = s.objects.addWindow(window);
   s.trace.line("newwindow " + Quoted(title) + " rows=" + HexByte(rows) +
                " cols=" + HexByte(columns) + " -> " + HexHandle(handle));
   stack.push(handle);

@@ -1,18 +1,17 @@
 // The object table and the own window's first state.
 #include "desk/objects.h"
 
+#include <iterator>
+
 namespace desk {
 
 Window MakeOwnWindow() {
-  Window window = MakeWindow("", 23, 78);
-  window.row = 1;
-  window.column = 1;
-  return window;
+  return MakeWindow("", 23, 78);
 }
 
 ObjectTable::ObjectTable() {
   addWindow(MakeOwnWindow());
-  addKeyboard(Keyboard{kOwnWindowHandle, 0, 0});
+  addKeyboard(Keyboard{kOwnWindowHandle});
 }
 
 std::uint32_t ObjectTable::nextHandle() {
@@ -59,13 +58,21 @@ bool ObjectTable::wasWindow(std::uint32_t handle) const {
 }
 
 void ObjectTable::free(std::uint32_t handle) {
-  windows_.erase(handle);
+  if (windows_.erase(handle) != 0) {
+    for (auto entry = keyboards_.begin(); entry != keyboards_.end();) {
+      entry = entry->second.window == handle ? keyboards_.erase(entry) : std::next(entry);
+    }
+  }
   keyboards_.erase(handle);
 }
 
 std::vector<const Window*> ObjectTable::windows() const {
   std::vector<const Window*> list;
-  for (const auto& entry : windows_) list.push_back(&entry.second);
+  for (bool topmost : {false, true}) {
+    for (const auto& entry : windows_) {
+      if (entry.second.options.topmost == topmost) list.push_back(&entry.second);
+    }
+  }
   return list;
 }
 

@@ -11,9 +11,12 @@
 
 namespace desk {
 
+// A new keyboard's flags: only bit 1, show the hardware cursor.
+constexpr std::uint16_t kNewKeyboardFlags = 0x0002;
+
 struct Keyboard {
   std::uint32_t window = 0;  // the window it reads in; 0 until attached
-  std::uint16_t flags = 0;
+  std::uint16_t flags = kNewKeyboardFlags;
   std::uint8_t status = 0;
 };
 
@@ -43,10 +46,11 @@ class ObjectTable {
   bool isObject(std::uint32_t handle) const;
   // True when handle was ever given to a window, freed or not.
   bool wasWindow(std::uint32_t handle) const;
-  // Removes the object of handle, if any.
+  // Removes the object of handle, if any: a window together with the keyboards that read in it.
   void free(std::uint32_t handle);
 
-  // The live windows in the order they were made.
+  // The live windows from the bottom of the screen up: in the order they were made, the topmost
+  // ones (kind 10h C2h) above the others.
   std::vector<const Window*> windows() const;
 
  private:

@@ -8,7 +8,8 @@
 
 namespace desk {
 
-// The screen attribute of a logical attribute: entry ((value - 1) mod 16) of the palette.
+// The screen attribute of a logical attribute: entry ((value - 1) mod 16) of the palette, whose
+// entries 9 to 16 are the reverse-video forms of 1 to 8.
 std::uint8_t LogicalToPhysical(std::uint8_t value);
 
 // The screen attribute of an attribute of window, through the palette when the window uses

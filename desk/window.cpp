@@ -1,4 +1,4 @@
-// Writing into a window's buffer: text, text with attributes, attribute runs, clearing.
+// Writing into a window's buffer: text, text with attributes, runs of blanks, clearing.
 #include "desk/window.h"
 
 #include <algorithm>
@@ -25,20 +25,39 @@ void LineFeed(Window& window) {
   ScrollUp(window);
 }
 
-void PutCharacter(Window& window, std::uint8_t character, std::uint8_t attribute) {
+// A character shown as such at the cursor. The wrap waits for the next character, so a write
+// that fills the last row does not scroll.
+void ShowCharacter(Window& window, std::uint8_t character, std::uint8_t attribute) {
   if (!HasCells(window)) return;
-  if (character == '\r') {
-    window.cursorColumn = 0;
-    return;
-  }
-  if (character == '\n') return LineFeed(window);
-  // The wrap waits for the next character, so a write that fills the last row does not scroll.
   if (window.cursorColumn >= window.columns) {
     window.cursorColumn = 0;
     LineFeed(window);
   }
   *CellAt(window, window.cursorRow, window.cursorColumn) = Cell{character, attribute};
   ++window.cursorColumn;
+}
+
+constexpr int kTabWidth = 8;
+
+// A character of a write: the four control characters move the cursor, every other byte shows.
+void PutCharacter(Window& window, std::uint8_t character, std::uint8_t attribute) {
+  if (!HasCells(window)) return;
+  switch (character) {
+    case '\r':
+      window.cursorColumn = 0;
+      return;
+    case '\n':
+      return LineFeed(window);
+    case '\b':
+      window.cursorColumn = std::max(0, std::min(window.cursorColumn, window.columns) - 1);
+      return;
+    case '\t':
+      window.cursorColumn =
+          std::min(window.columns, (window.cursorColumn / kTabWidth + 1) * kTabWidth);
+      return;
+    default:
+      return ShowCharacter(window, character, attribute);
+  }
 }
 
 }  // namespace
@@ -49,9 +68,15 @@ Window MakeWindow(const std::string& title, int rows, int columns) {
   SetBufferSize(window, rows, columns);
   window.visibleRows = rows;
   window.visibleColumns = columns;
-  window.row = std::max(1, (kScreenRows - rows) / 2);
-  window.column = std::max(1, (kScreenColumns - columns) / 2);
+  window.row = 1;
+  window.column = 1;
   return window;
+}
+
+void TakeColours(Window& window, const Window& creator) {
+  window.attribute = creator.attribute;
+  window.logicalAttributes = creator.logicalAttributes;
+  ClearWindow(window);
 }
 
 Cell* CellAt(Window& window, int row, int column) {
@@ -88,20 +113,20 @@ void WriteText(Window& window, const std::uint8_t* text, std::size_t count) {
 
 void WriteWithAttributes(Window& window, const std::uint8_t* text, std::size_t count,
                          const std::uint8_t* attributes, std::size_t attributeCount) {
-  for (std::size_t i = 0; i < count; ++i) {
-    PutCharacter(window, text[i], i < attributeCount ? attributes[i] : window.attribute);
+  if (count == 0) return;
+  std::size_t total = std::max(count, attributeCount);
+  for (std::size_t i = 0; i < total; ++i) {
+    std::uint8_t attribute = attributeCount ? attributes[i % attributeCount] : window.attribute;
+    PutCharacter(window, text[i % count], attribute);
   }
 }
 
-void RunAttribute(Window& window, int count, std::uint8_t attribute) {
-  if (!HasCells(window)) return;
-  int end = window.rows * window.columns;
-  int position = window.cursorRow * window.columns + window.cursorColumn;
-  for (; count > 0 && position < end; --count, ++position) {
-    window.cells[std::size_t(position)].attribute = attribute;
-  }
-  window.cursorRow = std::min(position / window.columns, window.rows - 1);
-  window.cursorColumn = position - window.cursorRow * window.columns;
+void WriteBlanks(Window& window, int count, std::uint8_t attribute) {
+  for (int i = 0; i < count; ++i) ShowCharacter(window, ' ', attribute);
+}
+
+void ShowCharacters(Window& window, const std::uint8_t* text, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) ShowCharacter(window, text[i], window.attribute);
 }
 
 }  // namespace desk

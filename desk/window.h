@@ -20,13 +20,14 @@ struct Cell {
   std::uint8_t attribute = kBlankAttribute;
 };
 
-// What the setup commands of stream kind 10h leave; recorded, without visible effect.
+// What the setup commands of stream kind 10h leave. Only topmost changes the screen; the rest
+// bound what a user could do to the window, and the desk lets the user move or resize nothing.
 struct WindowOptions {
-  bool keepOnTop = false;                    // 84h
-  std::uint8_t maxRows = 0, maxColumns = 0;  // 89h a b
-  bool positionFixed = false;                // C2h
+  bool attached = false;                     // 84h on, 85h off: moves with the task's window
+  std::uint8_t maxRows = 0, maxColumns = 0;  // 89h a b: the largest visible size
+  bool topmost = false;                      // C2h: drawn above the task's other windows
   bool takesInput = false;                   // BDh on, BCh off
-  std::uint16_t optionBits = 0;              // 20h to 2Fh: bit n for 2nh
+  std::uint32_t forbidden = 0;               // 20h to 33h: bit n forbids action n
 };
 
 struct Window {
@@ -46,9 +47,13 @@ struct Window {
   WindowOptions options;
 };
 
-// A framed window with the title and a blank buffer of rows by columns, all of it visible,
-// centred on the screen.
+// A framed window with the title and a blank buffer of rows by columns, all of it visible, in the
+// top-left corner of the screen: its content from row 1, column 1, its frame in the corner.
 Window MakeWindow(const std::string& title, int rows, int columns);
+
+// Window takes over creator's colours, the current attribute and logical or physical attributes,
+// and is blanked in them.
+void TakeColours(Window& window, const Window& creator);
 
 // The cell at (row, column) of the buffer, or nullptr outside it.
 Cell* CellAt(Window& window, int row, int column);
@@ -62,16 +67,20 @@ void ClearWindow(Window& window);
 void SetCursor(Window& window, int row, int column);
 
 // Writes characters at the cursor with the current attribute: CR goes to column 0, LF to the
-// next row; a character past the last column wraps to the next row; past the last row the
-// buffer scrolls up.
+// next row, BS one column left (not past column 0), Tab right to the next multiple of 8 (not past
+// the end of the row); a character past the last column wraps to the next row; past the last
+// row the buffer scrolls up.
 void WriteText(Window& window, const std::uint8_t* text, std::size_t count);
-// The same, each character with its own attribute; characters past the attributes take the
-// current attribute.
+// The same, each character with its own attribute. When one string is shorter it is used again
+// from its start until the longer one ends; with no attributes the characters take the current
+// attribute, with no characters nothing is written.
 void WriteWithAttributes(Window& window, const std::uint8_t* text, std::size_t count,
                          const std::uint8_t* attributes, std::size_t attributeCount);
-// Sets the attribute of count cells from the cursor on, moving the cursor past them; stops at
-// the end of the buffer.
-void RunAttribute(Window& window, int count, std::uint8_t attribute);
+// Shows count blanks in attribute from the cursor on, wrapping and scrolling as text does.
+void WriteBlanks(Window& window, int count, std::uint8_t attribute);
+// Shows count characters in the current attribute from the cursor on, control characters too,
+// wrapping and scrolling as text does.
+void ShowCharacters(Window& window, const std::uint8_t* text, std::size_t count);
 
 }  // namespace desk
 

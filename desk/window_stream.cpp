@@ -46,6 +46,7 @@ bool PositionQuery(Window& w, Reader& r, StreamEffects& effects) {
   return true;
 }
 
+// C5h: the virtual screen, whose contents are undefined afterwards: the desk blanks it.
 bool BufferSize(Window& w, Reader& r) {
   std::uint8_t rows, columns;
   if (!r.take(rows, columns)) return false;
@@ -61,6 +62,7 @@ bool Origin(Window& w, Reader& r) {
   return true;
 }
 
+// C3h: the physical size, the part of the virtual screen shown; the contents stay.
 bool VisibleSize(Window& w, Reader& r) {
   std::uint8_t rows, columns;
   if (!r.take(rows, columns)) return false;
@@ -129,12 +131,35 @@ bool ResetSelection(Window& w) {
   return true;
 }
 
-// 90h to 9Fh: count = (command - 90h) * 256 + the next byte, then the attribute.
-bool AttributeRun(Window& w, Reader& r, std::uint8_t command) {
+// 90h to 9Fh: the count's high three bits are in the command, its low eight in the next byte;
+// 0 stands for 800h.
+int RunCount(std::uint8_t command, std::uint8_t low) {
+  int count = (command & 0x07) << 8 | low;
+  return count == 0 ? 0x800 : count;
+}
+
+// 90h to 97h, n, a: blanks in attribute a.
+bool Blanks(Window& w, Reader& r, std::uint8_t command) {
   std::uint8_t low, attribute;
   if (!r.take(low, attribute)) return false;
-  RunAttribute(w, (command - 0x90) * 256 + low, attribute);
+  WriteBlanks(w, RunCount(command, low), attribute);
   return true;
+}
+
+// 98h to 9Fh, n, then the characters to show.
+bool Characters(Window& w, Reader& r, std::uint8_t command) {
+  std::uint8_t low;
+  if (!r.take(low)) return false;
+  std::size_t count = std::size_t(RunCount(command, low));
+  if (!r.has(count)) return false;
+  ShowCharacters(w, &r.bytes[r.position], count);
+  r.position += count;
+  return true;
+}
+
+bool Run(Window& w, Reader& r, std::uint8_t command) {
+  if (command >= 0x90 && command <= 0x97) return Blanks(w, r, command);
+  return command >= 0x98 && command <= 0x9F && Characters(w, r, command);
 }
 
 bool WindowCommand(Window& w, Reader& r, bool query, StreamEffects& effects) {
@@ -146,11 +171,11 @@ bool WindowCommand(Window& w, Reader& r, bool query, StreamEffects& effects) {
     case 0xC2:
       return query ? PositionQuery(w, r, effects) : Position(w, r);
     case 0xC3:
-      return BufferSize(w, r);
+      return VisibleSize(w, r);
     case 0xC4:
       return Origin(w, r);
     case 0xC5:
-      return VisibleSize(w, r);
+      return BufferSize(w, r);
     case 0xD6:
       return SetFrame(w, true);
     case 0xD7:
@@ -170,7 +195,7 @@ bool WindowCommand(Window& w, Reader& r, bool query, StreamEffects& effects) {
     case 0xFE:
       return ResetSelection(w);
     default:
-      return command >= 0x90 && command <= 0x9F && AttributeRun(w, r, command);
+      return Run(w, r, command);
   }
 }
 
@@ -183,8 +208,9 @@ bool SetFlag(bool& flag, bool on) {
   return true;
 }
 
-bool SetOption(WindowOptions& o, std::uint8_t command) {
-  o.optionBits |= std::uint16_t(1u << (command & 0x0F));
+// 20h to 33h forbid the user action 00h to 13h.
+bool Forbid(WindowOptions& o, std::uint8_t command) {
+  o.forbidden |= std::uint32_t(1) << (command - 0x20);
   return true;
 }
 
@@ -193,17 +219,19 @@ bool SetupCommand(WindowOptions& o, Reader& r) {
   r.take(command);
   switch (command) {
     case 0x84:
-      return SetFlag(o.keepOnTop, true);
+      return SetFlag(o.attached, true);
+    case 0x85:
+      return SetFlag(o.attached, false);
     case 0x89:
       return MaximumSize(o, r);
     case 0xC2:
-      return SetFlag(o.positionFixed, true);
+      return SetFlag(o.topmost, true);
     case 0xBD:
       return SetFlag(o.takesInput, true);
     case 0xBC:
       return SetFlag(o.takesInput, false);
     default:
-      return (command & 0xF0) == 0x20 && SetOption(o, command);
+      return command >= 0x20 && command <= 0x33 && Forbid(o, command);
   }
 }
 

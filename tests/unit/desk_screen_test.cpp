@@ -107,9 +107,25 @@ TEST(Screen, LogicalAttributesShowThroughThePalette) {
   Screen logical = ComposeScreen({&window});
   EXPECT_EQ(physical.at(0, 0).attribute, 0x01);
   EXPECT_EQ(logical.at(0, 0).attribute, LogicalToPhysical(0x01));
-  EXPECT_EQ(LogicalToPhysical(0x01), 0x1F);
-  EXPECT_EQ(LogicalToPhysical(0x09), 0x71);
+}
+
+struct PaletteCase {
+  std::uint8_t logical, normal, reversed;  // logical and logical + 8
+};
+
+// 9 to 16 show 1 to 8 in reverse video: the colours swapped, the background never light.
+TEST(Screen, TheUpperHalfOfThePaletteIsTheLowerInReverseVideo) {
+  const PaletteCase cases[] = {
+      {1, 0x1F, 0x71}, {2, 0x1E, 0x61}, {3, 0x1B, 0x31}, {4, 0x17, 0x71},
+      {5, 0x1A, 0x21}, {6, 0x1D, 0x51}, {7, 0x1C, 0x41}, {8, 0x13, 0x31},
+  };
+  for (const PaletteCase& c : cases) {
+    EXPECT_EQ(LogicalToPhysical(c.logical), c.normal) << int(c.logical);
+    EXPECT_EQ(LogicalToPhysical(std::uint8_t(c.logical + 8)), c.reversed) << int(c.logical);
+  }
+  // Values past 16 count round again, 0 stands for 16.
   EXPECT_EQ(LogicalToPhysical(0x11), 0x1F);
+  EXPECT_EQ(LogicalToPhysical(0x00), 0x31);
 }
 
 struct BoxCase {
