@@ -30,19 +30,28 @@ bool EndsLine(char c) {
   return c == CarriageReturn || c == LineFeed;
 }
 
+// Ends a line's characters: a line end or a Ctrl-Z. All three are below the blank, so one test
+// passes the characters of a line's text.
+bool EndsCharacters(uint8_t c) {
+  return c <= CtrlZ && (c == CarriageReturn || c == LineFeed || c == CtrlZ);
+}
+
 // Moves the line's characters that the buffer holds into line: up to a line end, a Ctrl-Z, the
-// buffer's end or 255 characters. One call per buffer instead of one test per character.
+// buffer's end or 255 characters. One call per buffer instead of one test per character, and one
+// copy once the end is found.
 void TakeCharacters(TextFile& file, ShortString<255>& line) {
-  uint16_t next = file.next;
-  uint8_t length = line.length;
-  while (next < file.count && length < 255) {
-    char c = static_cast<char>(file.buffer[next]);
-    if (EndsLine(c) || c == CtrlZ) break;
-    line.chars[length++] = c;
-    ++next;
-  }
-  file.next = next;
-  line.length = length;
+  uint16_t start = file.next;
+  uint16_t limit = file.count;
+  uint16_t room = static_cast<uint16_t>(255 - line.length);
+  if (limit - start > room) limit = static_cast<uint16_t>(start + room);
+  const uint8_t* first = file.buffer + start;
+  const uint8_t* end = file.buffer + limit;
+  const uint8_t* next = first;
+  while (next != end && !EndsCharacters(*next)) ++next;
+  uint16_t count = static_cast<uint16_t>(next - first);
+  CopyChars(line.chars + line.length, reinterpret_cast<const char*>(first), count);
+  line.length = static_cast<uint8_t>(line.length + count);
+  file.next = static_cast<uint16_t>(start + count);
 }
 
 }  // namespace

@@ -204,12 +204,10 @@ TEST(SplitFirstWord, TakesTheFirstWordAndOneDelimiter) {
       {"", &QuoteDelimiters, "", ""},
   };
   for (const SplitCase& c : cases) {
-    ShortString<80> text;
-    Assign(text, TextView{c.text.data(), uint16_t(c.text.size())});
-    ShortString<80> word;
-    SplitFirstWord(text, *c.delimiters, word);
-    EXPECT_EQ(Text(word), c.word) << c.text;
-    EXPECT_EQ(Text(text), c.rest) << c.text;
+    TextView text{c.text.data(), uint16_t(c.text.size())};
+    TextView word = SplitFirstWord(text, *c.delimiters);
+    EXPECT_EQ(std::string(word.chars, word.length), c.word) << c.text;
+    EXPECT_EQ(std::string(text.chars, text.length), c.rest) << c.text;
   }
 }
 
