@@ -14,10 +14,11 @@ const char CtrlZ = 0x1A;
 void Refill(TextFile& file) {
   if (file.next < file.count || file.physicalEnd) return;
   uint16_t countRead = 0;
-  uint16_t error = ReadFile(file.handle, file.buffer, sizeof file.buffer, countRead);
+  uint16_t error = ReadFile(file.handle, file.buffer, TextReadSize, countRead);
   if (error != 0) IoErrorStop(error);
   file.next = 0;
   file.count = countRead;
+  file.buffer[countRead] = CarriageReturn;
   file.physicalEnd = countRead == 0;
 }
 
@@ -38,20 +39,17 @@ bool EndsCharacters(uint8_t c) {
 
 // Moves the line's characters that the buffer holds into line: up to a line end, a Ctrl-Z, the
 // buffer's end or 255 characters. One call per buffer instead of one test per character, and one
-// copy once the end is found.
+// copy once the end is found. Characters past the 255th are left for the skip to the line's end.
 void TakeCharacters(TextFile& file, ShortString<255>& line) {
-  uint16_t start = file.next;
-  uint16_t limit = file.count;
-  uint16_t room = static_cast<uint16_t>(255 - line.length);
-  if (limit - start > room) limit = static_cast<uint16_t>(start + room);
-  const uint8_t* first = file.buffer + start;
-  const uint8_t* end = file.buffer + limit;
+  const uint8_t* first = file.buffer + file.next;
   const uint8_t* next = first;
-  while (next != end && !EndsCharacters(*next)) ++next;
+  while (!EndsCharacters(*next)) ++next;
   uint16_t count = static_cast<uint16_t>(next - first);
+  uint16_t room = static_cast<uint16_t>(255 - line.length);
+  if (count > room) count = room;
   CopyChars(line.chars + line.length, reinterpret_cast<const char*>(first), count);
   line.length = static_cast<uint8_t>(line.length + count);
-  file.next = static_cast<uint16_t>(start + count);
+  file.next = static_cast<uint16_t>(file.next + count);
 }
 
 }  // namespace
