@@ -13,8 +13,9 @@ void CopyBytes(const void* source, void* destination, uint16_t count);
 // The letters a to z of text turned into A to Z in place; every other character unchanged.
 template <uint16_t N>
 inline void UpperCase(ShortString<N>& text) {
-  for (uint16_t i = 0; i < text.length; ++i)
-    if (text.chars[i] >= 'a' && text.chars[i] <= 'z') text.chars[i] -= 'a' - 'A';
+  char* end = text.chars + text.length;
+  for (char* c = text.chars; c != end; ++c)
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - ('a' - 'A'));
 }
 
 // The characters of text from the 1-based position on, count of them, padded with blanks to count
