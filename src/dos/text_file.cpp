@@ -14,10 +14,11 @@ const char CtrlZ = 0x1A;
 void Refill(TextFile& file) {
   if (file.next < file.count || file.physicalEnd) return;
   uint16_t countRead = 0;
-  uint16_t error = ReadFile(file.handle, file.buffer, sizeof file.buffer, countRead);
+  uint16_t error = ReadFile(file.handle, file.buffer, TextReadSize, countRead);
   if (error != 0) IoErrorStop(error);
   file.next = 0;
   file.count = countRead;
+  file.buffer[countRead] = CarriageReturn;
   file.physicalEnd = countRead == 0;
 }
 
@@ -30,19 +31,25 @@ bool EndsLine(char c) {
   return c == CarriageReturn || c == LineFeed;
 }
 
+// Ends a line's characters: a line end or a Ctrl-Z. All three are below the blank, so one test
+// passes the characters of a line's text.
+bool EndsCharacters(uint8_t c) {
+  return c <= CtrlZ && (c == CarriageReturn || c == LineFeed || c == CtrlZ);
+}
+
 // Moves the line's characters that the buffer holds into line: up to a line end, a Ctrl-Z, the
-// buffer's end or 255 characters. One call per buffer instead of one test per character.
+// buffer's end or 255 characters. One call per buffer instead of one test per character, and one
+// copy once the end is found. Characters past the 255th are left for the skip to the line's end.
 void TakeCharacters(TextFile& file, ShortString<255>& line) {
-  uint16_t next = file.next;
-  uint8_t length = line.length;
-  while (next < file.count && length < 255) {
-    char c = static_cast<char>(file.buffer[next]);
-    if (EndsLine(c) || c == CtrlZ) break;
-    line.chars[length++] = c;
-    ++next;
-  }
-  file.next = next;
-  line.length = length;
+  const uint8_t* first = file.buffer + file.next;
+  const uint8_t* next = first;
+  while (!EndsCharacters(*next)) ++next;
+  uint16_t count = static_cast<uint16_t>(next - first);
+  uint16_t room = static_cast<uint16_t>(255 - line.length);
+  if (count > room) count = room;
+  CopyChars(line.chars + line.length, reinterpret_cast<const char*>(first), count);
+  line.length = static_cast<uint8_t>(line.length + count);
+  file.next = static_cast<uint16_t>(file.next + count);
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 
 #include "util/short_string.h"
 
+// The bytes one DOS read brings in.
+const uint16_t TextReadSize = 128;
+
 struct TextFile {
   uint16_t handle;
   uint16_t next;   // index of the next unread byte in buffer
   uint16_t count;  // bytes in buffer
   bool physicalEnd;
-  uint8_t buffer[128];
+  // The bytes read, and a carriage return after them: the search for a line's end stops there
+  // at the latest, without a test of the buffer's end for every character.
+  uint8_t buffer[TextReadSize + 1];
 };
 
 // Opens name for reading. Returns 0 or the DOS error code.

@@ -14,9 +14,9 @@
 namespace {
 
 // The message and the item's file name on its second line, in a box of 2 by 59.
-void ReportLaunchFailure(ObjectHandle ownWindow, const char* message, const MenuItem& item) {
+void ReportLaunchFailure(ObjectHandle ownWindow, TextView message, const MenuItem& item) {
   ShortString<255> text;
-  Assign(text, View(message));
+  Assign(text, message);
   Append(text, View(item.Dvp));
   ShowError(ownWindow, View(text), 2, 59, false);
 }
@@ -32,12 +32,14 @@ bool ReadDvpFile(ObjectHandle ownWindow, const MenuItem& item, uint8_t* DvpBuffe
                  uint16_t& countRead) {
   uint16_t handle;
   if (OpenFile(View(item.Dvp), OpenForReading, handle) != 0) {
-    ReportLaunchFailure(ownWindow, " Unable to open DESQview Program Information File\r\n ", item);
+    ReportLaunchFailure(ownWindow, View(" Unable to open DESQview Program Information File\r\n "),
+                        item);
     return false;
   }
   if (ReadFile(handle, DvpBuffer, DvpSize, countRead) != 0) {
     CloseDvpFile(handle);
-    ReportLaunchFailure(ownWindow, " Unable to read DESQview Program Information File\r\n ", item);
+    ReportLaunchFailure(ownWindow, View(" Unable to read DESQview Program Information File\r\n "),
+                        item);
     return false;
   }
   CloseDvpFile(handle);
@@ -69,5 +71,6 @@ void LaunchSelectedItem(int16_t selectedItem, ObjectHandle ownWindow) {
   if (!ReadDvpFile(ownWindow, item, DvpBuffer, countRead)) return;
   if (!FillOpenFields(DvpBuffer, selectedItem, ownWindow)) return;
   if (StartApplication(DvpBuffer, countRead) == NilHandle)
-    ReportLaunchFailure(ownWindow, " Unable to start DESQview Program Information File\r\n ", item);
+    ReportLaunchFailure(ownWindow, View(" Unable to start DESQview Program Information File\r\n "),
+                        item);
 }

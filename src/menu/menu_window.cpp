@@ -36,9 +36,14 @@ void PlaceMenuWindow(ObjectHandle ownWindow, uint8_t rows, uint8_t columns) {
   Command2x(ownWindow, 3);
 }
 
+// Each line is built as it is written: DESQview reads it during the call.
 void WriteMenuLines(ObjectHandle ownWindow, const MenuImage& image) {
-  for (uint8_t line = 0; line < image.rows; ++line)
-    WriteWithAttributes(ownWindow, View(image.text[line]), View(image.attributes[line]));
+  MenuLine text;
+  for (uint8_t line = 1; line <= image.rows; ++line) {
+    BuildTextLine(text, image, MenuModel, line);
+    const MenuLine& attributes = line == 2 ? image.titleAttributes : image.normalAttributes;
+    WriteWithAttributes(ownWindow, text.chars, text.length, attributes.chars, attributes.length);
+  }
 }
 
 }  // namespace
@@ -47,7 +52,6 @@ void BuildMenuWindow(ObjectHandle& ownWindow, ObjectHandle ownKeyboard) {
   MenuImage image;
   SizeMenuImage(image, MenuModel);
   PlaceMenuWindow(ownWindow, image.rows, image.columns);
-  BuildTextImage(image, MenuModel);
   ChooseDisplayAttributes(MenuModel);
   if (!MenuModel.ColorsGiven) CommandDADB(ownWindow, true);
   BuildAttributeImage(image, MenuModel.Title.length, normalAttribute, highlightAttribute);

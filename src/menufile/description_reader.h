@@ -2,6 +2,7 @@
 #ifndef SKIPJACK_MENUFILE_DESCRIPTION_READER_H
 #define SKIPJACK_MENUFILE_DESCRIPTION_READER_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "dos/text_file.h"
@@ -29,19 +30,21 @@ void CloseDescription(DescriptionReader& reader);
 // Reads the next line into CurrentLine and counts it.
 void ReadNextLine(DescriptionReader& reader);
 
-// The next token, apostrophes included, in token; empty only when the file is used up.
-void NextToken(DescriptionReader& reader, ShortString<255>& token);
+// The next token, apostrophes included: a view of its characters in CurrentLine, good until the
+// next line is read. Empty only when the file is used up.
+TextView NextToken(DescriptionReader& reader);
 
 // Reads the next token into Tag and Value.
 void ReadTagValue(DescriptionReader& reader);
 
-// True when the latest tag is the given one (upper case). Compared in one pass, without
-// measuring the literal first: the grammar asks this for every tag it knows.
-inline bool TagIs(const DescriptionReader& reader, const char* tag) {
-  uint8_t i = 0;
-  for (; i < reader.Tag.length; ++i)
-    if (tag[i] == 0 || tag[i] != reader.Tag.chars[i]) return false;
-  return tag[i] == 0;
+// True when the latest tag is the given one (an upper-case literal). The grammar asks this for
+// every tag it knows, so the lengths, known at compile time, are compared first.
+template <size_t N>
+inline bool TagIs(const DescriptionReader& reader, const char (&tag)[N]) {
+  if (reader.Tag.length != N - 1) return false;
+  for (uint8_t i = 0; i < N - 1; ++i)
+    if (tag[i] != reader.Tag.chars[i]) return false;
+  return true;
 }
 
 #endif

@@ -15,11 +15,10 @@ void TakeText(const DescriptionReader& reader, ShortString<N>& field) {
 
 // A value that may be quoted: the text between the apostrophes. The limit counts them.
 template <uint16_t N>
-void TakeQuotedText(DescriptionReader& reader, ShortString<N>& field) {
+void TakeQuotedText(const DescriptionReader& reader, ShortString<N>& field) {
   if (reader.Value.length > N) ReportValueError(reader);
-  ShortString<80> word;
-  SplitFirstWord(reader.Value, QuoteDelimiters, word);
-  Assign(field, View(word));
+  TextView value = View(reader.Value);
+  Assign(field, SplitFirstWord(value, QuoteDelimiters));
 }
 
 void TakeId(const DescriptionReader& reader, MenuItem& item) {
@@ -28,7 +27,7 @@ void TakeId(const DescriptionReader& reader, MenuItem& item) {
   item.Id[1] = reader.Value.chars[1];
 }
 
-void ApplyItemTag(DescriptionReader& reader, MenuItem& item) {
+void ApplyItemTag(const DescriptionReader& reader, MenuItem& item) {
   if (TagIs(reader, "ID"))
     TakeId(reader, item);
   else if (TagIs(reader, "DESC"))

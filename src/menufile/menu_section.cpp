@@ -17,12 +17,11 @@ void UpperValue(const DescriptionReader& reader, ShortString<80>& value) {
   UpperCase(value);
 }
 
-void TakeTitle(DescriptionReader& reader) {
+void TakeTitle(const DescriptionReader& reader) {
   // The limit counts the apostrophes of a quoted title.
   if (reader.Value.length > MenuModel.Title.capacity) ReportValueError(reader);
-  ShortString<80> title;
-  SplitFirstWord(reader.Value, QuoteDelimiters, title);
-  Assign(MenuModel.Title, View(title));
+  TextView value = View(reader.Value);
+  Assign(MenuModel.Title, SplitFirstWord(value, QuoteDelimiters));
 }
 
 uint8_t TakeColor(const DescriptionReader& reader, uint8_t lastAllowed) {
@@ -33,7 +32,7 @@ uint8_t TakeColor(const DescriptionReader& reader, uint8_t lastAllowed) {
   return color;
 }
 
-void ApplyMenuTag(DescriptionReader& reader) {
+void ApplyMenuTag(const DescriptionReader& reader) {
   ShortString<80> value;
   if (TagIs(reader, "TITLE")) {
     TakeTitle(reader);

@@ -9,62 +9,63 @@ const char Apostrophe = '\'';
 const char CommentOpen = '{';
 const char CommentClose = '}';
 
-// The character at the 1-based position p of the current line.
-char At(const DescriptionReader& reader, int16_t p) {
-  return reader.CurrentLine.chars[p - 1];
-}
-
-bool PastEnd(const DescriptionReader& reader, int16_t p) {
-  return p > reader.CurrentLine.length;
-}
-
-// Moves p one past the closing brace; returns false when the line ends first.
-bool SkipComment(const DescriptionReader& reader, int16_t& p) {
-  while (!PastEnd(reader, p) && At(reader, p) != CommentClose) ++p;
-  if (PastEnd(reader, p)) return false;
-  ++p;
-  return true;
-}
-
-// Moves p to where a token begins, reading lines as needed. False when the file is used up.
-bool FindTokenStart(DescriptionReader& reader, int16_t& p) {
+// Moves p (0-based in CurrentLine) to where a token begins, reading lines as needed. False when
+// the file is used up.
+bool FindTokenStart(DescriptionReader& reader, uint16_t& p) {
+  const char* chars = reader.CurrentLine.chars;
   bool inComment = false;
   for (;;) {
-    if (PastEnd(reader, p)) {
+    uint16_t end = reader.CurrentLine.length;
+    if (p >= end) {
       if (AtEnd(reader.TextFile)) return false;
       ReadNextLine(reader);
-      p = 1;
+      p = 0;
     } else if (inComment) {
-      inComment = !SkipComment(reader, p);
+      // Moves one past the closing brace, or to the end: the comment goes on in the next line.
+      while (p < end && chars[p] != CommentClose) ++p;
+      if (p < end) {
+        ++p;
+        inComment = false;
+      }
     } else {
-      while (!PastEnd(reader, p) && At(reader, p) == Blank) ++p;
-      if (PastEnd(reader, p)) continue;
+      while (p < end && chars[p] == Blank) ++p;
       // The comment scan starts on the brace itself, which is no closing brace.
-      if (At(reader, p) == CommentOpen)
+      if (p < end) {
+        if (chars[p] != CommentOpen) return true;
         inComment = true;
-      else
-        return true;
+      }
     }
   }
 }
 
+// The length of the token that begins at first and ends before a blank or at end. The token's
+// first character never opens a quote; a quote without its partner runs to the end.
+uint16_t TokenLength(const char* first, const char* end) {
+  const char* q = first + 1;
+  for (; q != end && *q != Blank; ++q) {
+    if (*q != Apostrophe) continue;
+    do ++q;
+    while (q != end && *q != Apostrophe);
+    if (q == end) break;
+  }
+  return static_cast<uint16_t>(q - first);
+}
+
 }  // namespace
 
-void NextToken(DescriptionReader& reader, ShortString<255>& token) {
-  token.length = 0;
-  int16_t p = reader.Position;
+TextView NextToken(DescriptionReader& reader) {
+  // Position counts from 1, and starts far beyond any line.
+  uint16_t p = static_cast<uint16_t>(reader.Position - 1);
   bool found = FindTokenStart(reader, p);
   // At the end p stays past the last line, so later calls find the end again at once instead of
   // scanning that line anew outside the comment it ended in.
-  reader.Position = p;
-  if (!found) return;
-  // The token's first character never switches the quote state.
-  int16_t q = p + 1;
-  bool quoted = false;
-  while (!PastEnd(reader, q) && (quoted || At(reader, q) != Blank)) {
-    if (At(reader, q) == Apostrophe) quoted = !quoted;
-    ++q;
+  if (!found) {
+    reader.Position = static_cast<int16_t>(p + 1);
+    return TextView{reader.CurrentLine.chars, 0};
   }
-  reader.Position = q;
-  Assign(token, TextView{reader.CurrentLine.chars + p - 1, static_cast<uint16_t>(q - p)});
+  const char* first = reader.CurrentLine.chars + p;
+  uint16_t length = TokenLength(first, reader.CurrentLine.chars + reader.CurrentLine.length);
+  // Position goes to the blank that ended the token, or one past the line's end.
+  reader.Position = static_cast<int16_t>(p + length + 1);
+  return TextView{first, length};
 }

@@ -11,9 +11,9 @@ constexpr CharSet TagDelimiters = CharSetOf(" =");
 // The apostrophe takes quoted text values apart.
 constexpr CharSet QuoteDelimiters = CharSetOf("'");
 
-// Stores in word the first run of characters of text that are not delimiters (leading delimiters
-// skipped) and leaves in text what follows the one delimiter that ended the word. word and text
-// must be different strings.
-void SplitFirstWord(ShortString<80>& text, const CharSet& delimiters, ShortString<80>& word);
+// The first run of characters of text that are not delimiters (leading delimiters skipped);
+// text becomes what follows the one delimiter that ended the word. Both are views of text's
+// characters: nothing is copied.
+TextView SplitFirstWord(TextView& text, const CharSet& delimiters);
 
 #endif

@@ -26,26 +26,39 @@ inline TextView View(const ShortString<N>& text) {
   return TextView{text.chars, text.length};
 }
 
-// A view of a zero-ended literal.
-inline TextView View(const char* literal) {
-  uint16_t length = 0;
-  while (literal[length] != 0) ++length;
-  return TextView{literal, length};
+// A view of a literal, measured at compile time.
+template <size_t N>
+constexpr TextView View(const char (&literal)[N]) {
+  return TextView{literal, N - 1};
 }
 
-// Sets text to source, cut to the capacity.
+// Copies count characters to a destination that does not overlap the source: the compiler's own
+// copy, which needs no library header, and which the real-mode build serves with one string
+// instruction (machine/real/memory_functions.cpp) instead of a loop of several per character.
+inline void CopyChars(char* destination, const char* source, uint16_t count) {
+  __builtin_memcpy(destination, source, count);
+}
+
+// Sets count characters to c, with the compiler's own fill in the same way.
+inline void FillChars(char* destination, char c, uint16_t count) {
+  __builtin_memset(destination, c, count);
+}
+
+// Sets text to source, cut to the capacity. source must not overlap text.
 template <uint16_t N>
 inline void Assign(ShortString<N>& text, TextView source) {
   uint16_t length = source.length < N ? source.length : N;
-  for (uint16_t i = 0; i < length; ++i) text.chars[i] = source.chars[i];
+  CopyChars(text.chars, source.chars, length);
   text.length = static_cast<uint8_t>(length);
 }
 
-// Appends source to text, cut to the capacity.
+// Appends source to text, cut to the capacity. source must not overlap text.
 template <uint16_t N>
 inline void Append(ShortString<N>& text, TextView source) {
-  uint16_t i = 0;
-  while (i < source.length && text.length < N) text.chars[text.length++] = source.chars[i++];
+  uint16_t room = static_cast<uint16_t>(N - text.length);
+  uint16_t count = source.length < room ? source.length : room;
+  CopyChars(text.chars + text.length, source.chars, count);
+  text.length = static_cast<uint8_t>(text.length + count);
 }
 
 template <uint16_t N>

@@ -13,8 +13,9 @@ void CopyBytes(const void* source, void* destination, uint16_t count);
 // The letters a to z of text turned into A to Z in place; every other character unchanged.
 template <uint16_t N>
 inline void UpperCase(ShortString<N>& text) {
-  for (uint16_t i = 0; i < text.length; ++i)
-    if (text.chars[i] >= 'a' && text.chars[i] <= 'z') text.chars[i] -= 'a' - 'A';
+  char* end = text.chars + text.length;
+  for (char* c = text.chars; c != end; ++c)
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - ('a' - 'A'));
 }
 
 // The characters of text from the 1-based position on, count of them, padded with blanks to count
@@ -37,9 +38,13 @@ inline void Replicate(ShortString<N>& result, TextView text, uint8_t count) {
   result.length = 0;
   if (text.length == 0) return;
   if (uint16_t(count) * text.length > 255) count = uint8_t(255 / text.length);
-  uint16_t length = 0;
-  for (uint8_t k = 0; k < count; ++k)
-    for (uint16_t i = 0; i < text.length && length < N; ++i) result.chars[length++] = text.chars[i];
+  uint16_t length = static_cast<uint16_t>(count * text.length);
+  if (length > N) length = N;
+  // One character, the way the program uses it, is one fill.
+  if (text.length == 1)
+    FillChars(result.chars, text.chars[0], length);
+  else
+    for (uint16_t i = 0; i < length; ++i) result.chars[i] = text.chars[i % text.length];
   result.length = static_cast<uint8_t>(length);
 }
 

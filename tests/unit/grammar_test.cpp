@@ -1,6 +1,7 @@
 // The menu description grammar: the model a file loads as, and the box for every fault.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "fake_dos.h"
@@ -380,7 +381,8 @@ TEST(ColorIndex, FindsExactUpperCaseNamesOnly) {
   } cases[] = {{"BLACK", 0},   {"LIGHTGREY", 7}, {"DARKGREY", 8}, {"LIGHTMAGENTA", 13},
                {"WHITE", 15},  {"white", 255},   {"GRAY", 255},   {"", 255},
                {"BLUEX", 255}, {"BLU", 255}};
-  for (const auto& c : cases) EXPECT_EQ(ColorIndex(View(c.name)), c.index) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(ColorIndex(TextView{c.name, uint16_t(std::strlen(c.name))}), c.index) << c.name;
   const char* names[] = {"BLACK",    "BLUE",         "GREEN",      "CYAN",
                          "RED",      "MAGENTA",      "BROWN",      "LIGHTGREY",
                          "DARKGREY", "LIGHTBLUE",    "LIGHTGREEN", "LIGHTCYAN",

@@ -162,6 +162,25 @@ TEST_F(MenuWindow, SizesFollowTheItemCount) {
   }
 }
 
+TEST_F(MenuWindow, TextsOfThirtyFillLinesOfThirtyEightColumns) {
+  const std::string title(30, 'T'), desc(30, 'd');
+  ResetMenuModel(title);
+  AddItem("IJ", desc);
+  Build();
+  ASSERT_EQ(text.size(), 5u);
+  for (size_t line = 0; line < text.size(); ++line) {
+    EXPECT_EQ(text[line].size(), 38u) << line;
+    EXPECT_EQ(attributes[line].size(), 38u) << line;
+  }
+  EXPECT_EQ(text[0], "\xDB" + std::string(36, '\xDF') + "\xDB");
+  EXPECT_EQ(text[1], "\xDB   " + title + "   \xDB");
+  EXPECT_EQ(text[3], "\xDB " + desc + "  IJ \xDB");
+  EXPECT_EQ(text[4], "\xDB" + std::string(36, '\xDC') + "\xDB");
+  Bytes band(38, 0x01);
+  for (int character = 4; character <= 35; ++character) band[character - 1] = 0x09;
+  EXPECT_EQ(attributes[1], band);
+}
+
 TEST_F(MenuWindow, NoItemsLeaveOnlyTheMiddleCellUnderTheTitle) {
   ResetMenuModel("Menu");
   Build();

@@ -140,6 +140,41 @@ TEST_F(Reader, LongTokenIsCutTo80Characters) {
   EXPECT_EQ(ReadAll(token + " ID=AB"), (Pairs{{"DESC", std::string(75, 'v'), 1}, {"ID", "AB", 1}}));
 }
 
+TEST_F(Reader, TokenTagAndLineAreCutExactlyAtTheirLimits) {
+  const std::string a79(79, 'A'), a80(80, 'A');
+  const ReaderCase cases[] = {
+      {"token of 80 whole", "DESC=" + std::string(75, 'v'), {{"DESC", std::string(75, 'v'), 1}}, 1},
+      {"token of 81 loses its last",
+       "DESC=" + std::string(76, 'v'),
+       {{"DESC", std::string(75, 'v'), 1}},
+       1},
+      {"delimiter as the 80th character ends the tag", a79 + "=X", {{"AAAAAAAAAA", "", 1}}, 1},
+      {"delimiter as the 81st is cut off with the value", a80 + "=X", {{"AAAAAAAAAA", "", 1}}, 1},
+      {"80 equals signs and more: the token is the tag",
+       std::string(85, '=') + "X",
+       {{"==========", "", 1}},
+       1},
+      {"quote closed after the 80th character",
+       "DESC='" + std::string(80, 'q') + "' ID=AB",
+       {{"DESC", "'" + std::string(74, 'q'), 1}, {"ID", "AB", 1}},
+       1},
+      {"tag of 10 whole", "abcdefghij=x", {{"ABCDEFGHIJ", "x", 1}}, 1},
+      {"tag of 11 loses its last", "abcdefghijk=x", {{"ABCDEFGHIJ", "x", 1}}, 1},
+      {"line of 255 whole",
+       std::string(250, ' ') + "ABCDE\r\nNEXT",
+       {{"ABCDE", "", 1}, {"NEXT", "", 2}},
+       2},
+      {"line of 256 loses its last",
+       std::string(250, ' ') + "ABCDEF\r\nNEXT",
+       {{"ABCDE", "", 1}, {"NEXT", "", 2}},
+       2},
+  };
+  for (const ReaderCase& c : cases) {
+    EXPECT_EQ(ReadAll(c.content), c.pairs) << c.name;
+    EXPECT_EQ(reader.LineNumber, c.lines) << c.name;
+  }
+}
+
 TEST_F(Reader, LongLineIsScannedOnlyTo255Characters) {
   // The token starting at 251 is cut at 255; the rest of the line is lost.
   std::string line = std::string(250, ' ') + "ABCDEFGHIJ" + std::string(30, ' ') + "LOST";
@@ -204,12 +239,10 @@ TEST(SplitFirstWord, TakesTheFirstWordAndOneDelimiter) {
       {"", &QuoteDelimiters, "", ""},
   };
   for (const SplitCase& c : cases) {
-    ShortString<80> text;
-    Assign(text, TextView{c.text.data(), uint16_t(c.text.size())});
-    ShortString<80> word;
-    SplitFirstWord(text, *c.delimiters, word);
-    EXPECT_EQ(Text(word), c.word) << c.text;
-    EXPECT_EQ(Text(text), c.rest) << c.text;
+    TextView text{c.text.data(), uint16_t(c.text.size())};
+    TextView word = SplitFirstWord(text, *c.delimiters);
+    EXPECT_EQ(std::string(word.chars, word.length), c.word) << c.text;
+    EXPECT_EQ(std::string(text.chars, text.length), c.rest) << c.text;
   }
 }
 

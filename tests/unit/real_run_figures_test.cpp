@@ -47,6 +47,19 @@ TEST(RunFigures, KeptMemoryAndLowestStackPointerAreRecorded) {
   EXPECT_EQ(result.lowestSp, 0xFFFE - 4);  // two pushes below the start
 }
 
+TEST(RunFigures, ProfileCountsEveryInstructionAtItsOffset) {
+  // mov cx,3; loop (itself, three times); mov ax,4C00h; int 21h
+  const Bytes code = {0xB9, 0x03, 0x00, 0xE2, 0xFE, 0xB8, 0x00, 0x4C, 0xCD, 0x21};
+  FakeDos dos;
+  dosrun::Profile profile;
+  dosrun::RunResult result =
+      dosrun::RunCom(code, "", dos, dosrun::kInstructionBudget, dosrun::StopAt::kEnd, &profile);
+  ASSERT_TRUE(result.exited);
+  ASSERT_EQ(profile.size(), 0x10000u);
+  EXPECT_EQ(dosrun::ProfileLines(profile), "0100 1\n0103 3\n0105 1\n0108 1\n");
+  EXPECT_EQ(result.instructions, 6u);
+}
+
 TEST(RunFigures, ReportLineNamesTheEndAndTheFigures) {
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "util/short_string.h"
@@ -45,7 +46,7 @@ TEST(PaddedSubstringText, TakesFromAOneBasedPositionAndPadsWithBlanks) {
   };
   for (const Case& c : cases) {
     ShortString<80> result;
-    PaddedSubstring(result, View(c.text), c.position, c.count);
+    PaddedSubstring(result, TextView{c.text, uint16_t(std::strlen(c.text))}, c.position, c.count);
     EXPECT_EQ(Str(result), c.expected) << c.text << " " << c.position << " " << c.count;
   }
 }
@@ -60,7 +61,7 @@ TEST(ReplicateText, RepeatsAndCutsTheCountAt255Characters) {
                         {"ab", 200, 254}, {"abc", 85, 255}, {"", 9, 0}};
   for (const Case& c : cases) {
     ShortString<255> result;
-    Replicate(result, View(c.text), c.count);
+    Replicate(result, TextView{c.text, uint16_t(std::strlen(c.text))}, c.count);
     EXPECT_EQ(result.length, c.length) << c.text << " x " << int(c.count);
   }
   ShortString<255> result;

@@ -90,9 +90,15 @@ void SetStartRegisters(uc_engine* uc) {
 class Run {
  public:
   Run(uc_engine* uc, GuestMemory& memory, InterruptServer& server, std::uint64_t budget,
-      StopAt stopAt)
-      : uc_(uc), memory_(memory), server_(server), budget_(budget), stopAt_(stopAt) {
+      StopAt stopAt, Profile* profile)
+      : uc_(uc),
+        memory_(memory),
+        server_(server),
+        budget_(budget),
+        stopAt_(stopAt),
+        profile_(profile) {
     result_.lowestSp = kStartSp;
+    if (profile_) profile_->assign(0x10000, 0);
   }
 
   RunResult go();
@@ -118,6 +124,7 @@ class Run {
   InterruptServer& server_;
   std::uint64_t budget_;
   StopAt stopAt_;
+  Profile* profile_;
   RunResult result_;
 };
 
@@ -165,8 +172,10 @@ void Run::OnInterrupt(uc_engine*, std::uint32_t number, void* self) {
   run->guarded([run, number] { run->interrupt(number); });
 }
 
-void Run::OnInstruction(uc_engine*, std::uint64_t, std::uint32_t, void* self) {
+void Run::OnInstruction(uc_engine*, std::uint64_t address, std::uint32_t, void* self) {
   auto run = static_cast<Run*>(self);
+  // Only the program's own segment may be executed, so the offset is the address less its start.
+  if (run->profile_) ++(*run->profile_)[(address - Linear(kProgramSegment, 0)) & 0xFFFF];
   run->guarded([run] {
     std::uint16_t sp = ReadRegister(run->uc_, UC_X86_REG_SP);
     if (sp < run->result_.lowestSp) run->result_.lowestSp = sp;
@@ -243,13 +252,13 @@ std::string Run::where() const {
 }  // namespace
 
 RunResult RunCom(const std::vector<std::uint8_t>& image, const std::string& argument,
-                 InterruptServer& server, std::uint64_t budget, StopAt stopAt) {
+                 InterruptServer& server, std::uint64_t budget, StopAt stopAt, Profile* profile) {
   GuestMemory memory;
   LoadProgram(memory, image, argument);
   Engine engine;
   MapMemory(engine.get(), memory);
   SetStartRegisters(engine.get());
-  return Run(engine.get(), memory, server, budget, stopAt).go();
+  return Run(engine.get(), memory, server, budget, stopAt, profile).go();
 }
 
 }  // namespace dosrun

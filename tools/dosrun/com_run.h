@@ -21,6 +21,10 @@ constexpr std::size_t kLargestImage = 0x10000 - 0x100 - 2;
 // first screen) just before the desk would serve its first keyboard read.
 enum class StopAt { kEnd, kFirstKeyboardRead };
 
+// The instructions run at each offset of the program's segment: a profile of where a run spends
+// its time (the offset is the address in the linked program, so its symbols name the places).
+using Profile = std::vector<std::uint64_t>;
+
 struct RunResult {
   bool exited = false;       // ended through DOS, with exitCode
   bool atFirstRead = false;  // stopped before its first keyboard read (StopAt::kFirstKeyboardRead)
@@ -40,10 +44,11 @@ struct RunResult {
 // of its own segment, a halt) or has run `budget` instructions; with StopAt::kFirstKeyboardRead
 // also at its first keyboard read (a ReadObject message), which is left unserved. Throws
 // std::invalid_argument for an image or argument that DOS would not take, UnicornError when the
-// emulator fails.
+// emulator fails. When profile is given, it is made 64 Ki counts long and counts every
+// instruction at its offset.
 RunResult RunCom(const std::vector<std::uint8_t>& image, const std::string& argument,
                  InterruptServer& server, std::uint64_t budget = kInstructionBudget,
-                 StopAt stopAt = StopAt::kEnd);
+                 StopAt stopAt = StopAt::kEnd, Profile* profile = nullptr);
 
 }  // namespace dosrun
 

@@ -2,6 +2,8 @@
 // interrupt served by the desk, set up from the DESK_* variables as for the host build.
 //   --stop-at-first-read  stop (exit code 0) just before the program's first keyboard read
 //   --report FILE         append the run's figures to FILE (see run_report.h)
+//   --profile FILE        write the instructions run at each offset of the program to FILE
+//                         (bench/real-mode-profile sums them by function)
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -42,12 +44,19 @@ std::unique_ptr<desk::Desk> MakeDesk() {
 // reason on standard error.
 int Run(desk::Desk& desk, const std::vector<std::uint8_t>& image, const dosrun::Options& options) {
   dosrun::DeskServer server(desk);
+  dosrun::Profile profile;
+  bool profiled = !options.profilePath.empty();
   dosrun::RunResult result =
-      dosrun::RunCom(image, options.argument, server, dosrun::kInstructionBudget, options.stopAt);
+      dosrun::RunCom(image, options.argument, server, dosrun::kInstructionBudget, options.stopAt,
+                     profiled ? &profile : nullptr);
   desk.shutdown();
   std::fflush(stdout);
   if (!options.reportPath.empty() && !dosrun::AppendReport(options.reportPath, result)) {
     std::fprintf(stderr, "dosrun: cannot write the report to %s\n", options.reportPath.c_str());
+    return kRunFailure;
+  }
+  if (profiled && !dosrun::WriteProfile(options.profilePath, profile)) {
+    std::fprintf(stderr, "dosrun: cannot write the profile to %s\n", options.profilePath.c_str());
     return kRunFailure;
   }
   if (result.exited) return result.exitCode;

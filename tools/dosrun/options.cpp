@@ -13,8 +13,11 @@ bool TakeOption(const std::vector<std::string>& words, std::size_t& i, Options& 
     options.stopAt = StopAt::kFirstKeyboardRead;
     return true;
   }
-  if (word == "--report" && i < words.size() && !words[i].empty()) {
-    options.reportPath = words[i++];
+  std::string* path = word == "--report"    ? &options.reportPath
+                      : word == "--profile" ? &options.profilePath
+                                            : nullptr;
+  if (path && i < words.size() && !words[i].empty()) {
+    *path = words[i++];
     return true;
   }
   return false;

@@ -15,6 +15,13 @@ std::string ReportLine(const RunResult& result);
 // Appends the line to the file at path; false when it cannot be written.
 bool AppendReport(const std::string& path, const RunResult& result);
 
+// One line "OFFSET COUNT" for each offset where instructions ran, in ascending order: the offset
+// in four upper-case hexadecimal digits, the count in decimal.
+std::string ProfileLines(const Profile& profile);
+
+// Writes the lines to the file at path, replacing it; false when it cannot be written.
+bool WriteProfile(const std::string& path, const Profile& profile);
+
 }  // namespace dosrun
 
 #endif

@@ -4,10 +4,11 @@ OUTPUT_ARCH(i386)
 ENTRY(_start)
 
 /* The stack sits above the data, inside the memory block the program keeps. The deepest path
-   (building the menu window, whose text and attribute images are locals) takes about 3.9 KiB;
-   the rest is left for the interrupt handlers of DOS, DESQview, the BIOS and resident programs
-   that run on the program's stack. A test keeps at least 1 KiB of it unused in every session. */
-STACK_SIZE = 0x1400;
+   (the parameter prompt, whose field table is a local, in a launch that holds the 512-byte image
+   of a program information file) takes about 2.3 KiB; the rest is left for the interrupt
+   handlers of DOS, DESQview, the BIOS and resident programs that run on the program's stack. A
+   test keeps at least 1 KiB of it unused in every session. */
+STACK_SIZE = 0xE00;
 
 SECTIONS
 {
