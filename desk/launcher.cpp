@@ -19,31 +19,9 @@ extern char** environ;
 namespace desk {
 namespace {
 
-struct Field {
-  std::size_t offset, size;
-};
-constexpr Field kTitle = {0x02, 30};
-constexpr Field kProgram = {0x24, 64};
-constexpr std::size_t kDriveOffset = 0x64;
-constexpr Field kDirectory = {0x65, 64};
-constexpr Field kParameters = {0xA5, 64};
+using dvpfile::ProgramInfo;
+
 constexpr std::uint16_t kFirstTaskSegment = 0x4001;
-
-// The bytes of field that lie inside the image.
-std::string FieldBytes(const std::vector<std::uint8_t>& image, Field field) {
-  if (field.offset >= image.size()) return "";
-  std::size_t end = std::min(image.size(), field.offset + field.size);
-  return std::string(image.begin() + field.offset, image.begin() + end);
-}
-
-std::string ZeroEnded(const std::string& bytes) {
-  return bytes.substr(0, bytes.find('\0'));
-}
-
-std::string WithoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 std::string Quoted(const std::string& text) {
   return QuotedText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -158,17 +136,22 @@ std::string TmuxWord(std::string word) {
 }
 
 // The command that has tmux open a new window for the program in folder, named after the
-// application's title. tmux runs a lone command through its shell and execs two words or more
-// directly, so a program without parameters starts through env.
-std::vector<std::string> TmuxCommand(const std::string& title, const std::string& program,
+// application's title, and then set the window's remain-on-exit: on keeps it, with the program's
+// last output, when the program ends, unless the image closes on exit. Both commands run in one
+// go in the tmux server, before it can see the program end; the second applies to the current
+// window, which new-window has just made the new one. tmux runs a lone command through its shell
+// and execs two words or more directly, so a program without parameters starts through env.
+std::vector<std::string> TmuxCommand(const ProgramInfo& info, const std::string& program,
                                      const std::vector<std::string>& arguments,
                                      const std::string& folder) {
   std::vector<std::string> command{"tmux", "new-window", "-c", TmuxWord(folder)};
-  if (!title.empty()) command.insert(command.end(), {"-n", TmuxWord(title)});
+  if (!info.title.empty()) command.insert(command.end(), {"-n", TmuxWord(info.title)});
   command.push_back("--");
   if (arguments.empty()) command.push_back("env");
   command.push_back(TmuxWord(program));
   for (const std::string& argument : arguments) command.push_back(TmuxWord(argument));
+  command.insert(command.end(),
+                 {";", "set-option", "-w", "remain-on-exit", info.closeOnExit ? "off" : "on"});
   return command;
 }
 
@@ -181,16 +164,6 @@ bool RunInTmux(const std::vector<std::string>& command, const std::string& folde
 }
 
 }  // namespace
-
-ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image) {
-  ProgramInfo info;
-  info.title = WithoutTrailingBlanks(FieldBytes(image, kTitle));
-  info.program = ZeroEnded(FieldBytes(image, kProgram));
-  if (kDriveOffset < image.size()) info.drive = image[kDriveOffset];
-  info.directory = ZeroEnded(FieldBytes(image, kDirectory));
-  info.parameters = ZeroEnded(FieldBytes(image, kParameters));
-  return info;
-}
 
 std::vector<std::string> SplitParameters(const std::string& parameters) {
   std::vector<std::string> arguments;
@@ -207,7 +180,7 @@ Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
     : config_(config), drives_(drives), trace_(trace), nextSegment_(kFirstTaskSegment) {}
 
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
-  ProgramInfo info = ParseProgramInfo(image);
+  ProgramInfo info = dvpfile::ReadProgramInfo(image);
   std::uint16_t segment = 0;
   if (config_.launch == LaunchMode::kNone || spawn(info)) segment = nextSegment_++;
   trace_.line(StartLine(image.size(), info, segment));
@@ -223,12 +196,11 @@ bool Launcher::spawn(const ProgramInfo& info) {
   folder = Absolute(folder);
   std::vector<std::string> arguments = SplitParameters(info.parameters);
   if (config_.launch == LaunchMode::kTmux) {
-    return RunInTmux(TmuxCommand(info.title, program, arguments, folder), folder);
+    return RunInTmux(TmuxCommand(info, program, arguments, folder), folder);
   }
   std::vector<std::string> command{program};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  if (config_.launch == LaunchMode::kForeground)
-    return runInForeground(command, folder, info.title);
+  if (config_.launch == LaunchMode::kForeground) return runInForeground(command, folder, info);
   pid_t pid = Spawn(command, folder, Streams::kNullInput);
   if (pid < 0) return false;
   started_.push_back(pid);
@@ -236,16 +208,17 @@ bool Launcher::spawn(const ProgramInfo& info) {
 }
 
 // The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,
-// and SIGTERM and SIGHUP sent to the desk are passed on to it.
+// and SIGTERM and SIGHUP sent to the desk are passed on to it. Its last output stays until a key
+// only when the image asks its window to stay open.
 bool Launcher::runInForeground(const std::vector<std::string>& command, const std::string& folder,
-                               const std::string& title) {
+                               const ProgramInfo& info) {
   if (handover_.release) handover_.release();
   pid_t pid = Spawn(command, folder, Streams::kTerminal);
   if (pid > 0) {
     SetForegroundChild(pid);
     int status = WaitFor(pid);
     SetForegroundChild(0);
-    if (handover_.ended) handover_.ended(title, status);
+    if (handover_.ended && !info.closeOnExit) handover_.ended(info.title, status);
   }
   if (handover_.retake) handover_.retake();
   return pid > 0;

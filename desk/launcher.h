@@ -13,28 +13,17 @@
 #include "desk/config.h"
 #include "desk/drive_map.h"
 #include "desk/trace.h"
+#include "dvpfile/program_info.h"
 
 namespace desk {
-
-// The fields of a program information image that the desk uses. Fields that lie past the image's
-// length are empty.
-struct ProgramInfo {
-  std::string title;       // 02h, 30 bytes, trailing blanks removed
-  std::string program;     // 24h, 64 bytes, zero-ended
-  std::uint8_t drive = 0;  // 64h
-  std::string directory;   // 65h, 64 bytes, zero-ended
-  std::string parameters;  // A5h, 64 bytes, zero-ended
-};
-
-ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image);
 
 // Splits parameters into arguments at blanks; runs of blanks give no empty argument.
 std::vector<std::string> SplitParameters(const std::string& parameters);
 
 // Around a program that runs in the foreground: release gives the terminal to it, ended tells how
 // it ended while the terminal is still its (the desk waits for a key there, so the program's last
-// output can be read), retake takes the terminal back and draws the screen again. Any may be
-// empty.
+// output can be read; only for an image that does not close on exit), retake takes the terminal
+// back and draws the screen again. Any may be empty.
 struct TerminalHandover {
   std::function<void()> release;
   std::function<void(const std::string& title, int status)> ended;
@@ -50,16 +39,18 @@ class Launcher {
   // Serves function 102Ch: starts the program of the image as a separate process (no shell) in
   // the launch mode, writes the `start` trace line, and returns the segment of the new task's
   // handle, or 0 when it cannot be started. In the foreground mode it returns when the program
-  // has ended; in the tmux mode when tmux has opened the program's window.
+  // has ended; in the tmux mode when tmux has opened the program's window. The image's title
+  // names the tmux window and the foreground end line; its close-on-exit decides whether the
+  // tmux window stays when the program ends, and whether the foreground waits for a key then.
   std::uint16_t start(const std::vector<std::uint8_t>& image);
 
   // Waits for the processes started so far.
   void waitForAll();
 
  private:
-  bool spawn(const ProgramInfo& info);
+  bool spawn(const dvpfile::ProgramInfo& info);
   bool runInForeground(const std::vector<std::string>& command, const std::string& folder,
-                       const std::string& title);
+                       const dvpfile::ProgramInfo& info);
 
   const Config& config_;
   const DriveMap& drives_;

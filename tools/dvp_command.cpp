@@ -1,102 +1,127 @@
 // The dvp command: reading its arguments, and making, changing and showing files.
 #include "tools/dvp_command.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 
-#include "tools/dvp_fields.h"
+#include "dvpfile/field_table.h"
+#include "dvpfile/image_edit.h"
+#include "dvpfile/image_file.h"
+#include "dvpfile/text_forms.h"
+#include "tools/dvp_show.h"
 
 namespace dvp {
 
 namespace {
 
-const char kSynopsis[] =
-    "usage: dvp make FILE --title TEXT --program NAME [--drive LETTER] [--dir DIR]\n"
-    "               [--params TEXT]\n"
-    "       dvp set FILE [--title TEXT] [--program NAME] [--drive LETTER|none] [--dir DIR]\n"
-    "               [--params TEXT]\n"
-    "       dvp show FILE...\n";
+using dvpfile::FieldChange;
+using dvpfile::FieldInfo;
+using dvpfile::FieldKind;
 
-const char kHelp[] =
+const char kSynopsis[] =
+    "usage: dvp make FILE --title TEXT --program NAME [--FIELD VALUE]...\n"
+    "       dvp set FILE --FIELD VALUE [--FIELD VALUE]...\n"
+    "       dvp show [--json] FILE...\n";
+
+const char kAbout[] =
     "\n"
-    "make writes a new program information file of 416 bytes; set changes the fields given\n"
-    "and keeps every other byte of the file; show prints the fields of each file.\n"
+    "make writes a new program information file of 416 bytes, version 02h, every field at its\n"
+    "default but those given; set changes the fields given and keeps every other byte of the\n"
+    "file; both write the checksum at 001h. show prints every field of each file with its offset,\n"
+    "and the file's problems (--json: one JSON object a file, each on one line).\n"
     "\n"
-    "  --title TEXT     the title, at most 30 characters\n"
-    "  --program NAME   the program, at most 63 characters: a DOS name such as C:\\bin\\ls,\n"
-    "                   or a bare name, looked for in the directory, then on PATH\n"
-    "  --drive LETTER   the drive; none (or empty): the menu item's PATH or the current drive\n"
-    "  --dir DIR        the directory without its drive, such as \\tmp, at most 63 characters;\n"
-    "                   empty: the menu item's PATH or the current directory\n"
-    "  --params TEXT    the parameters, at most 63 characters; ? has them supplied at start:\n"
-    "                   the menu item's PARM, or typed into a prompt when PARM is ?\n";
+    "The fields that options set, with their offsets (make's default in brackets):\n";
+
+const char kForms[] =
+    "\n"
+    "--params sets flags2 parameters-used when the parameters are not empty and clears it when\n"
+    "they are; --max-memory sets or clears flags3 max-memory-given the same way; a flags option\n"
+    "given wins. A number is decimal, or hex as 0x1C or 1Ch. FLAGS are names separated by\n"
+    "commas, none, or a number; names that each start with + or - set or clear those flags and\n"
+    "keep the others:\n";
+
+// What an option's value looks like in the usage.
+const char* Placeholder(const FieldInfo& field) {
+  switch (field.kind) {
+    case FieldKind::kDrive:
+      return "LETTER";
+    case FieldKind::kKeys:
+      return "KEYS";
+    case FieldKind::kKilobytes:
+      return "K";
+    case FieldKind::kYesNo:
+      return "yes|no";
+    case FieldKind::kScreenMode:
+      return "N|default";
+    case FieldKind::kSerialPorts:
+      return "PORTS";
+    case FieldKind::kFlags:
+      return "FLAGS";
+    case FieldKind::kTitle:
+    case FieldKind::kText:
+      return field.where.offset == dvp_layout::kProgram.offset ? "NAME" : "TEXT";
+    default:
+      return "N";
+  }
+}
+
+bool Settable(const FieldInfo& field) {
+  return field.kind != FieldKind::kReserved && field.kind != FieldKind::kChecksum;
+}
+
+std::string Help() {
+  std::string help = std::string(kSynopsis) + kAbout;
+  for (const FieldInfo& field : dvpfile::Fields()) {
+    if (!Settable(field)) continue;
+    std::string option = std::string("--") + field.name + " " + Placeholder(field);
+    option.resize(std::max<std::size_t>(option.size() + 1, 32), ' ');
+    std::string made = !field.defaultValue           ? "required"
+                       : *field.defaultValue == '\0' ? "empty"
+                                                     : field.defaultValue;
+    if (field.kind == FieldKind::kKeys) made = "the title's first two letters or digits";
+    help += "  " + dvpfile::HexOffset(field.where.offset) + " " + option + field.description +
+            " [" + made + "]\n";
+  }
+  help += kForms;
+  for (const FieldInfo& field : dvpfile::Fields()) {
+    if (field.kind != FieldKind::kFlags) continue;
+    std::string names;
+    for (const dvpfile::FlagName& flag : field.flags)
+      names += std::string(names.empty() ? "" : ", ") + flag.name;
+    help += std::string("  ") + field.name + ": " + names + "\n";
+  }
+  return help;
+}
 
 int UsageFault(const std::string& message, std::ostream& err) {
   err << "dvp: " << message << "\n" << kSynopsis << "(dvp --help tells more)\n";
   return kUsageFault;
 }
 
-bool SetOption(const std::string& name, const std::string& value, FieldChanges& changes) {
-  if (name == "--title") {
-    changes.title = value;
-  } else if (name == "--program") {
-    changes.program = value;
-  } else if (name == "--drive") {
-    bool none = value.empty() || value == "none";
-    changes.drive = none ? kNoDrive : value.size() == 1 ? value[0] : '\0';
-  } else if (name == "--dir") {
-    changes.directory = value;
-  } else if (name == "--params") {
-    changes.parameters = value;
-  } else {
-    return false;
-  }
-  return true;
+int FileFault(const std::string& message, std::ostream& err) {
+  err << "dvp: " << message << "\n";
+  return kFileFault;
 }
 
 // The options after the file name, each with its value; false with a message.
-bool ParseOptions(const std::vector<std::string>& args, FieldChanges& changes, std::string& error) {
+bool ParseOptions(const std::vector<std::string>& args, std::vector<FieldChange>& changes,
+                  std::string& error) {
   for (std::size_t i = 1; i < args.size(); i += 2) {
     if (args[i].rfind("--", 0) != 0) {
       error = "\"" + args[i] + "\" is no option";
+      return false;
+    }
+    const FieldInfo* field = dvpfile::FindField(args[i].substr(2));
+    if (field == nullptr) {
+      error = "unknown option " + args[i];
       return false;
     }
     if (i + 1 >= args.size()) {
       error = args[i] + " needs a value";
       return false;
     }
-    if (!SetOption(args[i], args[i + 1], changes)) {
-      error = "unknown option " + args[i];
-      return false;
-    }
+    changes.push_back({field, args[i + 1]});
   }
-  return CheckChanges(changes, error);
-}
-
-// The whole file at path; false, with a message, when it cannot be read.
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::ostream& err) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  bool ok = file != nullptr;
-  std::uint8_t block[4096];
-  for (std::size_t n; ok && (n = std::fread(block, 1, sizeof block, file)) > 0;) {
-    bytes.insert(bytes.end(), block, block + n);
-  }
-  if (ok) ok = !std::ferror(file);
-  if (file) std::fclose(file);
-  if (!ok) err << "dvp: cannot read " << path << ": " << std::strerror(errno) << "\n";
-  return ok;
-}
-
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::ostream& err) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  out.close();
-  if (out) return true;
-  err << "dvp: cannot write " << path << ": " << std::strerror(errno) << "\n";
-  return false;
+  return true;
 }
 
 bool NeedsFile(const std::vector<std::string>& args, const char* command, std::string& error) {
@@ -105,45 +130,70 @@ bool NeedsFile(const std::vector<std::string>& args, const char* command, std::s
   return false;
 }
 
+// The text given for the field at where, or nullptr.
+const std::string* Given(const std::vector<FieldChange>& changes, dvp_layout::Field where) {
+  const std::string* text = nullptr;
+  for (const FieldChange& change : changes) {
+    if (change.field->where.offset == where.offset) text = &change.text;
+  }
+  return text;
+}
+
 int Make(const std::vector<std::string>& args, std::ostream& err) {
-  FieldChanges changes;
+  std::vector<FieldChange> changes;
   std::string error;
   if (!NeedsFile(args, "make", error) || !ParseOptions(args, changes, error)) {
     return UsageFault(error, err);
   }
-  if (!changes.title || !changes.program)
+  const std::string* title = Given(changes, dvp_layout::kTitle);
+  if (!title || !Given(changes, dvp_layout::kProgram)) {
     return UsageFault("make needs --title and --program", err);
-  std::vector<std::uint8_t> image = EmptyImage();
-  ApplyChanges(image, changes);
-  return WriteFile(args[0], image, err) ? kDone : kFileFault;
+  }
+  dvpfile::Image image = dvpfile::NewImage(*title);
+  if (!dvpfile::ApplyChanges(image, changes, error)) return UsageFault(error, err);
+  if (!dvpfile::WriteImageFile(args[0], image, error)) return FileFault(error, err);
+  return kDone;
 }
 
 int Set(const std::vector<std::string>& args, std::ostream& err) {
-  FieldChanges changes;
+  std::vector<FieldChange> changes;
   std::string error;
   if (!NeedsFile(args, "set", error) || !ParseOptions(args, changes, error)) {
     return UsageFault(error, err);
   }
-  if (args.size() < 3) return UsageFault("set needs at least one field to change", err);
-  std::vector<std::uint8_t> image;
-  if (!ReadFile(args[0], image, err)) return kFileFault;
-  ApplyChanges(image, changes);
-  return WriteFile(args[0], image, err) ? kDone : kFileFault;
+  if (changes.empty()) return UsageFault("set needs at least one field to change", err);
+  dvpfile::Image image;
+  if (!dvpfile::ReadImageFile(args[0], image, error)) return FileFault(error, err);
+  if (!dvpfile::ApplyChanges(image, changes, error)) return UsageFault(error, err);
+  if (!dvpfile::WriteImageFile(args[0], image, error)) return FileFault(error, err);
+  return kDone;
 }
 
-// Shows every file it can read, a blank line between two; a file that cannot be read is
-// reported and the rest are still shown.
+// Shows every file it can read, a blank line between two (as text); a file that cannot be read
+// is reported and the rest are still shown.
 int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return UsageFault("show needs a FILE", err);
+  bool json = false;
+  std::vector<std::string> paths;
+  for (const std::string& arg : args) {
+    if (arg == "--json") {
+      json = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      return UsageFault("unknown option " + arg, err);
+    } else {
+      paths.push_back(arg);
+    }
+  }
+  if (paths.empty()) return UsageFault("show needs a FILE", err);
   int status = kDone;
   bool first = true;
-  for (const std::string& path : args) {
-    std::vector<std::uint8_t> image;
-    if (!ReadFile(path, image, err)) {
-      status = kFileFault;
+  for (const std::string& path : paths) {
+    dvpfile::Image image;
+    std::string error;
+    if (!dvpfile::ReadImageFile(path, image, error)) {
+      status = FileFault(error, err);
       continue;
     }
-    out << (first ? "" : "\n") << ShowText(path, image);
+    out << (first || json ? "" : "\n") << (json ? ShowJson(path, image) : ShowText(path, image));
     first = false;
   }
   return status;
@@ -156,7 +206,7 @@ int RunDvp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string& command = args[0];
   std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help") {
-    out << kSynopsis << kHelp;
+    out << Help();
     return kDone;
   }
   if (command == "make") return Make(rest, err);

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Makes the fuzz targets' seed corpora from the tests' fixtures: the sessions' description files
-# and key scripts, the window streams of their traces, and cases of the launch built from their
-# items and program information files. Seeds are rewritten by name; other files in the corpora
+# and key scripts, the window streams of their traces, cases of the launch built from their
+# items and program information files, and those files and the examples' for dvp_file. Seeds are rewritten by name; other files in the corpora
 # (the inputs of findings) stay.
 set -euo pipefail
 cd "$(dirname "$0")"
 sessions=../sessions
-mkdir -p corpus/description corpus/key_script corpus/window_stream corpus/launch
+mkdir -p corpus/description corpus/key_script corpus/window_stream corpus/launch corpus/dvp_file
 
 for dir in "$sessions"/*/; do
   name=$(basename "$dir")
@@ -67,3 +67,12 @@ long=$(mktemp)
 trap 'rm -f "$long"' EXIT
 { cat "$rules/ASK.DVP"; printf 'y%.0s' {1..184}; } >"$long"
 launch_case longer_than_read '' 'given' C '' '' "$long"
+
+# Program information files, each after a change (layout in dvp_file_fuzz.cpp): field 6 (the
+# drive) set to "C", and field 10 (the text pages) to "2".
+for file in "$sessions"/*/*.DVP ../../examples/*.DVP; do
+  [[ -f $file ]] || continue
+  name=$(basename "$(dirname "$file")")-$(basename "$file" .DVP)
+  { byte 6; byte 1; printf C; cat "$file"; } >"corpus/dvp_file/$name"
+  { byte 10; byte 1; printf 2; cat "$file"; } >"corpus/dvp_file/$name-pages"
+done

@@ -19,7 +19,8 @@ struct Fields {
   std::string directory, parameters;
 };
 
-// A 416-byte image as the dvp tool writes it, cut to size.
+// A 416-byte image of only these fields, zeros elsewhere (as older files have it, so its window
+// stays open when the program ends), cut to size.
 std::vector<std::uint8_t> Image(const Fields& fields, std::size_t size = 416) {
   std::vector<std::uint8_t> image(416, 0);
   std::string title = fields.title + std::string(30 - fields.title.size(), ' ');
@@ -32,48 +33,10 @@ std::vector<std::uint8_t> Image(const Fields& fields, std::size_t size = 416) {
   return image;
 }
 
-const Fields kEditor = {"Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"};
-
-TEST(ParseProgramInfo, FieldsInsideTheImageAreReadAndTheRestIsEmpty) {
-  struct Case {
-    std::size_t size;
-    const char* title;
-    const char* program;
-    std::uint8_t drive;
-    const char* directory;
-    const char* parameters;
-  };
-  const Case cases[] = {
-      {416, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"},
-      {512, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"},
-      {0xA7, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x"},
-      {0xA5, "Editor", "C:\\BIN\\ED", 'D', "\\WORK", ""},
-      {0x68, "Editor", "C:\\BIN\\ED", 'D', "\\WO", ""},
-      {0x65, "Editor", "C:\\BIN\\ED", 'D', "", ""},
-      {0x64, "Editor", "C:\\BIN\\ED", 0, "", ""},
-      {0x28, "Editor", "C:\\B", 0, "", ""},
-      {0x05, "Edi", "", 0, "", ""},
-      {0, "", "", 0, "", ""},
-  };
-  for (const Case& c : cases) {
-    ProgramInfo info = ParseProgramInfo(Image(kEditor, c.size));
-    EXPECT_EQ(info.title, c.title) << c.size;
-    EXPECT_EQ(info.program, c.program) << c.size;
-    EXPECT_EQ(info.drive, c.drive) << c.size;
-    EXPECT_EQ(info.directory, c.directory) << c.size;
-    EXPECT_EQ(info.parameters, c.parameters) << c.size;
-  }
-}
-
-TEST(ParseProgramInfo, FullFieldsStopAtTheirSize) {
-  Fields full = {std::string(30, 'T'), std::string(64, 'P'), 'C', std::string(64, 'D'),
-                 std::string(64, 'A')};
-  ProgramInfo info = ParseProgramInfo(Image(full));
-  EXPECT_EQ(info.title, std::string(30, 'T'));
-  EXPECT_EQ(info.program, std::string(64, 'P'));
-  EXPECT_EQ(info.drive, 'C');
-  EXPECT_EQ(info.directory, std::string(64, 'D'));
-  EXPECT_EQ(info.parameters, std::string(64, 'A'));
+// The image, closing on exit (byte 17Ch).
+std::vector<std::uint8_t> Closing(std::vector<std::uint8_t> image) {
+  image[0x17C] = 1;
+  return image;
 }
 
 TEST(SplitParameters, BlanksSeparateArgumentsAndRunsGiveNoEmptyOnes) {
@@ -195,6 +158,19 @@ TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
             "40010000\n");
 }
 
+TEST_F(LauncherTest, ForegroundGoesBackToTheMenuAtOnceWhenTheImageClosesOnExit) {
+  config_.launch = LaunchMode::kForeground;
+  Launcher launcher(config_, *drives_, *trace_);
+  std::vector<std::string> steps;
+  launcher.setTerminalHandover(
+      {[&] { steps.push_back("release"); },
+       [&](const std::string& title, int) { steps.push_back("ended " + title); },
+       [&] { steps.push_back("retake"); }});
+  EXPECT_EQ(launcher.start(Closing(Image({"Touch", "touch", 'C', "\\WORK", "marker"}))), 0x4001);
+  EXPECT_EQ(steps, (std::vector<std::string>{"release", "retake"}));
+  EXPECT_TRUE(Exists("c/work/marker"));
+}
+
 TEST_F(LauncherTest, ForegroundKeepsTheTerminalWhenNothingCanStart) {
   config_.launch = LaunchMode::kForeground;
   Launcher launcher(config_, *drives_, *trace_);
@@ -231,11 +207,21 @@ TEST_F(TmuxLauncherTest, TheProgramOpensInANewTmuxWindowWithoutAShell) {
   Launcher launcher(config_, *drives_, *trace_);
   EXPECT_EQ(launcher.start(Image({"Prog", "PROG", 'C', "\\WORK", "-v a;b c;"})), 0x4001);
   std::string work = folder_.at("c/work");
-  EXPECT_EQ(folder_.readFile("tmux.args"),
-            "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work + "/prog\n-v\na;b\nc\\;\n");
+  EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work +
+                                               "/prog\n-v\na;b\nc\\;\n" +
+                                               ";\nset-option\n-w\nremain-on-exit\non\n");
   EXPECT_EQ(launcher.start(Image({"", "PROG", 'C', "\\WORK", ""})), 0x4002);
+  EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-c\n" + work + "\n--\nenv\n" + work +
+                                               "/prog\n;\nset-option\n-w\nremain-on-exit\non\n");
+}
+
+TEST_F(TmuxLauncherTest, TheWindowStaysWhenTheProgramEndsUnlessTheImageClosesOnExit) {
+  Launcher launcher(config_, *drives_, *trace_);
+  std::string work = folder_.at("c/work");
+  EXPECT_EQ(launcher.start(Closing(Image({"Prog", "PROG", 'C', "\\WORK", "x"}))), 0x4001);
   EXPECT_EQ(folder_.readFile("tmux.args"),
-            "new-window\n-c\n" + work + "\n--\nenv\n" + work + "/prog\n");
+            "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work +
+                "/prog\nx\n;\nset-option\n-w\nremain-on-exit\noff\n");
 }
 
 TEST_F(TmuxLauncherTest, ATmuxThatFailsStartsNothing) {

@@ -1,0 +1,208 @@
+// The table of documented fields, with the defaults that `dvp make` writes: a plain program in
+// an 80 by 25 text window of its own, 256 K, closing when it ends.
+#include "dvpfile/field_table.h"
+
+#include <stdexcept>
+
+namespace dvpfile {
+
+namespace L = dvp_layout;
+
+namespace {
+
+std::vector<FieldInfo> BuildTable() {
+  using K = FieldKind;
+  return {
+      {"reserved-000h", L::kReserved000, K::kReserved, nullptr, "reserved, zero", {}},
+      {"checksum",
+       L::kChecksum,
+       K::kChecksum,
+       nullptr,
+       "the 8-bit sum of bytes 002h to 170h, written by make and set",
+       {}},
+      {"title", L::kTitle, K::kTitle, nullptr, "the title, at most 30 characters", {}},
+      {"max-memory", L::kMaximumMemory, K::kKilobytes, "0", "the most memory, K", {}},
+      {"min-memory", L::kMinimumMemory, K::kKilobytes, "256", "the memory needed, K", {}},
+      {"program", L::kProgram, K::kText, nullptr, "the program, at most 63 characters", {}},
+      {"drive", L::kDrive, K::kDrive, "none", "the drive: a letter, or none", {}},
+      {"dir",
+       L::kDirectory,
+       K::kText,
+       "",
+       "the directory without its drive, at most 63 characters",
+       {}},
+      {"params",
+       L::kParameters,
+       K::kText,
+       "",
+       "the parameters, at most 63 characters; ?: supplied at start",
+       {}},
+      {"screen-mode", L::kScreenMode, K::kNumber, "3", "the screen mode, 0 to 7", {}},
+      {"text-pages", L::kTextPages, K::kNumber, "1", "the text pages", {}},
+      {"first-interrupt",
+       L::kFirstInterrupt,
+       K::kVector,
+       "00h",
+       "the first interrupt vector to save",
+       {}},
+      {"last-interrupt",
+       L::kLastInterrupt,
+       K::kVector,
+       "FFh",
+       "the last interrupt vector to save",
+       {}},
+      {"virtual-rows", L::kVirtualRows, K::kNumber, "25", "the virtual screen's rows", {}},
+      {"virtual-columns", L::kVirtualColumns, K::kNumber, "80", "the virtual screen's columns", {}},
+      {"position-row", L::kWindowRow, K::kNumber, "0", "the initial window's row", {}},
+      {"position-column", L::kWindowColumn, K::kNumber, "0", "the initial window's column", {}},
+      {"system-memory", L::kSystemMemory, K::kKilobytes, "0", "the system memory, K", {}},
+      {"shared-program",
+       L::kSharedProgram,
+       K::kText,
+       "",
+       "the shared program, at most 63 characters",
+       {}},
+      {"shared-data",
+       L::kSharedData,
+       K::kText,
+       "",
+       "the shared program's data file, at most 63 characters",
+       {}},
+      {"flags1",
+       L::kFlags1,
+       K::kFlags,
+       "writes-screen,swappable",
+       "flags 1",
+       {{L::kFlags1WritesScreen, "writes-screen"},
+        {L::kFlags1ForegroundOnly, "foreground-only"},
+        {L::kFlags1UsesCoprocessor, "uses-coprocessor"},
+        {L::kFlags1ReadsKeyboardBuffer, "reads-keyboard-buffer"},
+        {L::kFlags1Swappable, "swappable"}}},
+      {"flags2",
+       L::kFlags2,
+       K::kFlags,
+       "none",
+       "flags 2",
+       {{L::kFlags2ParametersUsed, "parameters-used"}, {L::kFlags2SwapsVectors, "swaps-vectors"}}},
+      {"keys",
+       L::kOpenKeys,
+       K::kKeys,
+       nullptr,
+       "the two keys that start it from the Open menu",
+       {}},
+      {"script-buffer",
+       L::kScriptBufferSize,
+       K::kBytes,
+       "1000",
+       "the script buffer's size, bytes",
+       {}},
+      {"keyboard-polls",
+       L::kKeyboardPolls,
+       K::kPolls,
+       "0",
+       "keyboard polls in one tick before it gives up the CPU; 0: never",
+       {}},
+      {"own-colours", L::kOwnColours, K::kYesNo, "yes", "uses its own colours", {}},
+      {"swappable", L::kSwappable, K::kYesNo, "yes", "may be swapped out", {}},
+      {"reserved-179h", L::kReserved179, K::kReserved, nullptr, "reserved", {}},
+      {"close-on-exit",
+       L::kCloseOnExit,
+       K::kYesNo,
+       "yes",
+       "its window closes when the program ends",
+       {}},
+      {"needs-floppy", L::kNeedsFloppy, K::kYesNo, "no", "needs a copy-protection floppy", {}},
+      {"dvp-version",
+       L::kVersion,
+       K::kVersion,
+       "2",
+       "the file's version: 0, 1 or 2 (DESQview 1.2, 2.0, 2.2)",
+       {}},
+      {"reserved-17Fh", L::kReserved17F, K::kReserved, nullptr, "reserved", {}},
+      {"window-rows", L::kWindowRows, K::kNumber, "25", "the initial window's rows", {}},
+      {"window-columns", L::kWindowColumns, K::kNumber, "80", "the initial window's columns", {}},
+      {"max-expanded-memory",
+       L::kMaximumExpandedMemory,
+       K::kKilobytes,
+       "0",
+       "the most expanded memory, K",
+       {}},
+      {"flags3",
+       L::kFlags3,
+       K::kFlags,
+       "none",
+       "flags 3",
+       {{L::kFlags3PlaceAutomatically, "place-automatically"},
+        {L::kFlags3MaximumMemoryGiven, "max-memory-given"},
+        {L::kFlags3NoCloseCommand, "no-close-command"},
+        {L::kFlags3ForegroundInGraphics, "foreground-in-graphics"},
+        {L::kFlags3DoNotVirtualize, "no-virtualize"},
+        {L::kFlags3ForegroundInDos, "foreground-in-dos"}}},
+      {"keyboard-conflict",
+       L::kKeyboardConflict,
+       K::kFlags,
+       "none",
+       "the keyboard conflict level",
+       {{L::kKeyboardSaveState, "save-keyboard-state"},
+        {L::kKeyboardBiosBufferReaders, "bios-buffer-readers"},
+        {L::kKeyboardNoKeyInScripts, "no-key-in-scripts"},
+        {L::kKeyboardEverySixthPoll, "every-sixth-poll"}}},
+      {"graphics-pages", L::kGraphicsPages, K::kNumber, "0", "the graphics pages", {}},
+      {"extra-system-memory",
+       L::kExtraSystemMemory,
+       K::kNumber,
+       "0",
+       "the extra system memory",
+       {}},
+      {"screen-mode-override",
+       L::kScreenModeOverride,
+       K::kScreenMode,
+       "default",
+       "a screen mode that overrides 0E5h, or default",
+       {}},
+      {"serial-ports",
+       L::kSerialPorts,
+       K::kSerialPorts,
+       "none",
+       "the serial ports used: none, all, 1 or 2",
+       {}},
+      {"flags4",
+       L::kFlags4,
+       K::kFlags,
+       "virtualize-text",
+       "flags 4",
+       {{L::kFlags4CloseIfProgram, "close-if-program"},
+        {L::kFlags4SwappableUnlessSerial, "swappable-unless-serial"},
+        {L::kFlags4StartHidden, "start-hidden"},
+        {L::kFlags4StartInBackground, "start-in-background"},
+        {L::kFlags4VirtualizeText, "virtualize-text"},
+        {L::kFlags4VirtualizeGraphics, "virtualize-graphics"},
+        {L::kFlags4ShareCpuInForeground, "share-cpu-in-foreground"},
+        {L::kFlags4ShareEgaWhenZoomed, "share-ega-when-zoomed"}}},
+      {"protection-level", L::kProtectionLevel, K::kNumber, "0", "the 386 protection level", {}},
+      {"reserved-18Dh", L::kReserved18D, K::kReserved, nullptr, "reserved, zero", {}},
+  };
+}
+
+}  // namespace
+
+const std::vector<FieldInfo>& Fields() {
+  static const std::vector<FieldInfo> table = BuildTable();
+  return table;
+}
+
+const FieldInfo* FindField(const std::string& name) {
+  for (const FieldInfo& field : Fields()) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
+
+const FieldInfo& FieldAt(dvp_layout::Field where) {
+  for (const FieldInfo& field : Fields()) {
+    if (field.where.offset == where.offset) return field;
+  }
+  throw std::logic_error("no field at offset " + std::to_string(where.offset));
+}
+
+}  // namespace dvpfile

@@ -1,0 +1,37 @@
+// What starting a program takes from its image: the fields that the desk reads at a start, and
+// the rules that combine them.
+#ifndef SKIPJACK_DVPFILE_PROGRAM_INFO_H
+#define SKIPJACK_DVPFILE_PROGRAM_INFO_H
+
+#include <cstdint>
+#include <string>
+
+#include "dvpfile/image_file.h"
+
+namespace dvpfile {
+
+// A field the image does not hold, or holds only in part, is empty (a text: the part it holds).
+struct ProgramInfo {
+  std::string title;         // 02h, without its padding blanks
+  std::string program;       // 24h, up to its zero (all 64 bytes when it has none)
+  std::uint8_t drive = 0;    // 64h: a letter, or a blank for none
+  std::string directory;     // 65h, without the drive
+  std::string parameters;    // A5h
+  bool closeOnExit = false;  // see ClosesOnExit
+};
+
+ProgramInfo ReadProgramInfo(const Image& image);
+
+// Whether the program's window closes when it ends: the byte at 17Ch is nonzero, or flags 4
+// (18Bh) has bit 7 and the program named is a .COM or .EXE.
+bool ClosesOnExit(const Image& image);
+
+// A name that ends in .COM, .EXE or .BAT, letter case ignored: a DOS program.
+bool IsDosProgramName(const std::string& program);
+
+// A name that ends in .COM or .EXE, letter case ignored.
+bool IsComOrExeName(const std::string& program);
+
+}  // namespace dvpfile
+
+#endif
