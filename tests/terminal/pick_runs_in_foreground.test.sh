@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # In the foreground mode a pick runs the item's program on the terminal, in its directory with its
 # parameters, and the menu comes back when it ends: picked by the item's ID, and by a mouse click.
-# A program that is not there gives the program's error box. A click on the field under the title
-# leaves the menu.
+# A program that is not there gives the program's error box. A click on the echo field under the
+# title does nothing; a press of the right button in the menu window leaves it.
 source "$(dirname "$0")/harness.sh"
+
+# A press and release of the right (third) mouse button at the screen cell (row, column).
+right_click() {
+  local x y
+  x=$(printf '%02x' $((33 + $2)))
+  y=$(printf '%02x' $((33 + $1)))
+  keys -H 1b 5b 4d 22 "$x" "$y" 1b 5b 4d 23 "$x" "$y"
+}
 
 marker="cwd=$scratch/work
 pane=$(pane_id)
@@ -32,7 +40,17 @@ wait_for_last_dump
 keys Enter
 wait_until "the error box is gone" pane_lacks "Unable to start"
 
+rm "$scratch/marker"
 click $(field_cell 1)
+keys m k
+expect_marker "$marker"
+wait_for_text "press any key to return to the menu"
+keys Enter
+wait_for_last_dump
+
+rm "$scratch/marker"
+right_click $(field_cell 2)
 expect_exit 0
+[[ ! -e "$scratch/marker" ]] || fail "the right press started the item under it"
 expect_terminal_restored
 echo PASS
