@@ -103,7 +103,7 @@ bool TypeKey(FieldManager& m, const KeyEvent& event) {
 
 ReadResult ReadFields(Window& window, bool insert, KeySource& keys,
                       const std::function<void()>& waiting) {
-  FieldManager m{window, {StartingPointer(window.fields), 0}};
+  FieldManager m{window, {StartingPointer(window.fields), 0}, -1, {}, 0};
   window.fields.currentSelect = std::uint8_t(m.menu.pointer + 1);
   StartInput(m, insert);
   waiting();
