@@ -227,11 +227,12 @@ bool SetupCommand(WindowOptions& o, Reader& r) {
   }
 }
 
-}  // namespace
-
+// An ESC followed by a byte below 20h, the stream's kind, starts a stream.
 bool StartsStream(const std::vector<std::uint8_t>& data, std::size_t at) {
   return at + 1 < data.size() && data[at] == 0x1B && data[at + 1] < 0x20;
 }
+
+}  // namespace
 
 std::vector<WritePart> SplitWrite(const std::vector<std::uint8_t>& data) {
   std::vector<WritePart> parts;
