@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "desk/dosbox_setup.h"
 #include "desk/signals.h"
 
 extern char** environ;
@@ -27,6 +28,7 @@ constexpr Field kProgram = {0x24, 64};
 constexpr std::size_t kDriveOffset = 0x64;
 constexpr Field kDirectory = {0x65, 64};
 constexpr Field kParameters = {0xA5, 64};
+constexpr std::size_t kCloseOnExitOffset = 0x17C;
 constexpr std::uint16_t kFirstTaskSegment = 0x4001;
 
 // The bytes of field that lie inside the image.
@@ -189,6 +191,7 @@ ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image) {
   if (kDriveOffset < image.size()) info.drive = image[kDriveOffset];
   info.directory = ZeroEnded(FieldBytes(image, kDirectory));
   info.parameters = ZeroEnded(FieldBytes(image, kParameters));
+  if (kCloseOnExitOffset < image.size()) info.closeOnExit = image[kCloseOnExitOffset] != 0;
   return info;
 }
 
@@ -204,7 +207,11 @@ std::vector<std::string> SplitParameters(const std::string& parameters) {
 }
 
 Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
-    : config_(config), drives_(drives), trace_(trace), nextSegment_(kFirstTaskSegment) {}
+    : config_(config),
+      drives_(drives),
+      trace_(trace),
+      nextSegment_(kFirstTaskSegment),
+      dosbox_(config.drives, drives, trace) {}
 
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
   ProgramInfo info = ParseProgramInfo(image);
@@ -217,6 +224,7 @@ std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
 // Starts the application of info; false when its program or its directory is not there or the
 // process cannot be started.
 bool Launcher::spawn(const ProgramInfo& info) {
+  if (IsDosProgram(info.program)) return dosbox_.start(info);
   std::string folder = drives_.hostPath(DosDirectory(drives_, info));
   std::string program = ProgramPath(drives_, info);
   if (!IsDirectory(folder) || program.empty()) return false;
@@ -254,6 +262,7 @@ bool Launcher::runInForeground(const std::vector<std::string>& command, const st
 void Launcher::waitForAll() {
   for (pid_t pid : started_) WaitFor(pid);
   started_.clear();
+  dosbox_.waitForAll();
 }
 
 }  // namespace desk

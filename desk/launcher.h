@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desk/config.h"
+#include "desk/dosbox_launcher.h"
 #include "desk/drive_map.h"
 #include "desk/trace.h"
 
@@ -24,6 +25,8 @@ struct ProgramInfo {
   std::uint8_t drive = 0;  // 64h
   std::string directory;   // 65h, 64 bytes, zero-ended
   std::string parameters;  // A5h, 64 bytes, zero-ended
+  // 17Ch: nonzero closes the application's window when it ends.
+  bool closeOnExit = false;
 };
 
 ProgramInfo ParseProgramInfo(const std::vector<std::uint8_t>& image);
@@ -50,10 +53,11 @@ class Launcher {
   // Serves function 102Ch: starts the program of the image as a separate process (no shell) in
   // the launch mode, writes the `start` trace line, and returns the segment of the new task's
   // handle, or 0 when it cannot be started. In the foreground mode it returns when the program
-  // has ended; in the tmux mode when tmux has opened the program's window.
+  // has ended; in the tmux mode when tmux has opened the program's window. A DOS program starts
+  // in DOSBox instead, beside the desk in every mode but none (dosbox_launcher.h).
   std::uint16_t start(const std::vector<std::uint8_t>& image);
 
-  // Waits for the processes started so far.
+  // Waits for the processes started so far, DOSBoxes included.
   void waitForAll();
 
  private:
@@ -67,6 +71,7 @@ class Launcher {
   std::vector<pid_t> started_;
   TerminalHandover handover_;
   std::uint16_t nextSegment_;
+  DosBoxLauncher dosbox_;
 };
 
 }  // namespace desk
