@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes the demo's program information files with the dvp tool (built as build/dvp).
 # A program name is a DOS name: with the desk's default drives every drive letter is the host's
-# root folder, so C:\usr\bin\top is /usr/bin/top.
+# root folder, so C:\usr\bin\top is /usr/bin/top. SHOWTAIL.COM is a DOS program the build makes
+# (examples/dos/show_tail.cpp, in build/dos): the demo maps drive D to that folder
+# (scripts/demo.sh), and the desk starts it in DOSBox.
 set -euo pipefail
 cd "$(dirname "$0")"
 dvp=${DVP:-../build/dvp}
@@ -10,3 +12,4 @@ dvp=${DVP:-../build/dvp}
 "$dvp" make LIST.DVP   --title 'List a folder'   --program 'C:\bin\ls' --params '?'
 "$dvp" make DF.DVP     --title 'Disk space'      --program 'C:\bin\df' --params '?'
 "$dvp" make README.DVP --title 'README'          --program 'C:\usr\bin\less' --params '../README.md'
+"$dvp" make SHOWTAIL.DVP --title 'DOS parameters' --program 'D:\SHOWTAIL.COM' --drive D --dir '\' --params '?'

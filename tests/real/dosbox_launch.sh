@@ -152,7 +152,7 @@ without_close_on_exit_dosbox_stays_and_the_desk_waits)
   sleep 2
   gone "$dosbox" && fail "DOSBox ended with the program"
   gone "$desk" && fail "the desk did not wait for DOSBox"
-  kill -TERM "$dosbox"
+  kill -KILL "$dosbox"
   wait_until 200 gone "$desk" || fail "the desk did not end after DOSBox"
   wait "$desk" || fail "skipjack ended with status $?"
   expect_no_private_folder
