@@ -55,9 +55,9 @@ bool DosExecOf(const DosPlace& place, const std::string& parameters, DosExec& ex
 // when one is not, false with that part in bad.
 bool AllDosNames(const std::string& path, std::string& bad);
 
-// The drives DOSBox mounts, in letter order: each drive that DESK_DRIVES names (named), and each
-// of the needed drives, at the host folder the drive map gives them. Z is DOSBox's own (its
-// COMMAND.COM and tools) and is never mounted.
+// The letters of the drives DOSBox mounts (each from the host folder the drive map gives it), in
+// letter order: each drive that DESK_DRIVES names (named), and each of the needed drives. Z is
+// DOSBox's own (its COMMAND.COM and tools) and is never mounted.
 std::vector<char> DosBoxDrives(const std::map<char, std::string>& named,
                                const std::vector<char>& needed);
 

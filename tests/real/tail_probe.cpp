@@ -1,6 +1,8 @@
 // A DOS program for the DOSBox launch tests (TAILPROB.COM): writes the bytes of its command tail
 // that the tail's length byte counts to TAIL.OUT, and the current drive and directory to CWD.OUT,
-// both in the current directory, so a test sees exactly what the program was given.
+// both in the current directory, so a test sees exactly what the program was given. It ends with
+// the tail's length as its return code (FFh when a file cannot be written), which the loader
+// passes on.
 #include <stdint.h>
 
 #include "dos/current_directory.h"
@@ -44,5 +46,5 @@ void ProgramEntry() {
   GetCurrentDirectory(directory);
   bool written = WriteNewFile("TAIL.OUT", tail + 1, length) &&
                  WriteNewFile("CWD.OUT", directory.chars, directory.length);
-  ExitProcess(written ? 0 : 1);
+  ExitProcess(written ? length : 0xFF);
 }
