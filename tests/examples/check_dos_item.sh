@@ -32,15 +32,17 @@ wait_until() {  # TENTHS COMMAND...
 }
 started() { grep -q '^start ' "$work/trace" 2>/dev/null; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
+started_or_ended() { started || gone "$desk"; }
 
 mkdir "$work/home" "$work/tmp"
 printf 'text DS\ntext hello > X\nkey Enter\n' >"$work/keys"
 cd "$root/examples"
 env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" TMPDIR="$work/tmp" SDL_VIDEODRIVER=dummy \
   SDL_AUDIODRIVER=dummy DESK_DRIVES="D=$build/dos" DESK_LAUNCH=spawn DESK_KEYS="$work/keys" \
-  DESK_TRACE="$work/trace" "$skipjack" demo.mdf >/dev/null 2>&1 </dev/null &
+  DESK_TRACE="$work/trace" "$skipjack" demo.mdf >"$work/output" 2>&1 </dev/null &
 desk=$!
-wait_until 600 started || fail "the item was not started"
+wait_until 600 started_or_ended
+started || fail "the item was not started: $(cat "$work/output")"
 grep -qxF 'start len=01A0 drive=D dir="\\" parms="hello > X" program="D:\\SHOWTAIL.COM" -> 40010000' \
   "$work/trace" || fail "the DOS item did not start"
 dosbox=$(pgrep -P "$desk" -x dosbox) || fail "no DOSBox runs beside the desk"
