@@ -1,9 +1,11 @@
 // The demo's DOS program (SHOWTAIL.COM): shows the command tail it was given, byte for byte, and
-// the current directory, so the demo can show a prompt answer reaching a DOS program in DOSBox.
+// the current directory, so the demo can show a prompt answer reaching a DOS program in DOSBox;
+// then waits for a key, so the lines stay readable whether or not DOSBox closes with it.
 #include <stdint.h>
 
 #include "dos/console.h"
 #include "dos/current_directory.h"
+#include "dos/dos_registers.h"
 #include "dos/process.h"
 #include "machine/machine.h"
 #include "machine/real/command_tail.h"
@@ -27,6 +29,13 @@ void AppendShown(ShortString<255>& line, const uint8_t* bytes, uint8_t count) {
   }
 }
 
+// Waits for a key and takes it (function 08h: no echo).
+void WaitForKey() {
+  Registers regs{};
+  regs.AH = 0x08;
+  Interrupt(0x21, regs);
+}
+
 }  // namespace
 
 void ProgramEntry() {
@@ -45,5 +54,7 @@ void ProgramEntry() {
   Assign(line, View("Current directory: "));
   Append(line, View(directory));
   WriteLine(View(line));
+  WriteLine(View("Press a key to end."));
+  WaitForKey();
   ExitProcess(0);
 }
