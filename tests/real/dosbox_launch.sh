@@ -143,7 +143,7 @@ without_close_on_exit_dosbox_stays_and_the_desk_waits)
     </dev/null &
   desk=$!
   started+=("$desk")
-  wait_until $((seconds * 10)) test -f WORK/CWD.OUT || true
+  wait_until $((seconds * 10)) test -s WORK/CWD.OUT || true
   expect_file WORK/TAIL.OUT ' stay'
   expect_file WORK/CWD.OUT 'C:\\WORK'
   dosbox=$(pgrep -P "$desk" -x dosbox) || fail "no DOSBox runs beside the desk"
