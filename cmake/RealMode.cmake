@@ -5,6 +5,14 @@
 
 find_program(REAL_MODE_OBJCOPY NAMES objcopy REQUIRED)
 
+# The flags below are GCC's: a build whose host compiler is another (the fuzz preset's clang)
+# compiles real mode with the machine's g++ all the same.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(REAL_MODE_CXX ${CMAKE_CXX_COMPILER})
+else()
+  find_program(REAL_MODE_CXX NAMES g++ REQUIRED)
+endif()
+
 # The program's code compiles as freestanding real-mode code with these flags, warnings as errors.
 set(FREESTANDING_FLAGS -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti
   -fno-threadsafe-statics -nostdlib -Wall -Wextra -Werror)
@@ -19,19 +27,23 @@ set(REAL_MODE_FLAGS ${FREESTANDING_FLAGS} -fno-pic -fomit-frame-pointer
   -ffunction-sections -fdata-sections -flto -malign-data=abi)
 set(REAL_MODE_DIR ${CMAKE_BINARY_DIR}/real)
 set(REAL_MODE_LINKER_SCRIPT ${PROJECT_SOURCE_DIR}/src/machine/real/com.ld)
+# Where real-mode sources find their headers: the program's folder; a caller may add others.
+set(REAL_MODE_INCLUDE_DIRS ${PROJECT_SOURCE_DIR}/src)
 file(GLOB REAL_MACHINE_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/machine/real/*.cpp ${PROJECT_SOURCE_DIR}/src/machine/real/*.S)
 
-# Compiles each source to REAL_MODE_DIR/<path>.o; the objects' names go to out_var.
+# Compiles each source to REAL_MODE_DIR/<path>.o with the headers of REAL_MODE_INCLUDE_DIRS; the
+# objects' names go to out_var.
 function(real_mode_objects out_var)
   set(objects)
+  list(TRANSFORM REAL_MODE_INCLUDE_DIRS PREPEND -I OUTPUT_VARIABLE include_flags)
   foreach(source ${ARGN})
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
     set(object ${REAL_MODE_DIR}/${relative}.o)
     get_filename_component(object_dir ${object} DIRECTORY)
     add_custom_command(OUTPUT ${object}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${object_dir}
-      COMMAND ${CMAKE_CXX_COMPILER} ${REAL_MODE_FLAGS} -I${PROJECT_SOURCE_DIR}/src
+      COMMAND ${REAL_MODE_CXX} ${REAL_MODE_FLAGS} ${include_flags}
               -MD -MF ${object}.d -c ${source} -o ${object}
       DEPENDS ${source}
       # The compiler's list of the headers it read, so that a header change rebuilds the object.
@@ -50,7 +62,7 @@ function(real_mode_com target output)
   get_filename_component(dir ${output} DIRECTORY)
   set(elf ${dir}/${stem}.elf)
   add_custom_command(OUTPUT ${output} BYPRODUCTS ${elf} ${dir}/${stem}.map
-    COMMAND ${CMAKE_CXX_COMPILER} ${REAL_MODE_FLAGS} -static
+    COMMAND ${REAL_MODE_CXX} ${REAL_MODE_FLAGS} -static
             -Wl,--gc-sections,--no-warn-rwx-segments,--build-id=none
             -T ${REAL_MODE_LINKER_SCRIPT} -Wl,-Map=${dir}/${stem}.map -o ${elf} ${ARGN}
     COMMAND ${REAL_MODE_OBJCOPY} -O binary ${elf} ${output}

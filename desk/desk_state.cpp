@@ -69,7 +69,8 @@ void ShutDown(DeskState& state) {
   if (state.shutDown) return;
   state.shutDown = true;
   if (state.terminal) state.terminal->restore();
-  if (state.config.launch == LaunchMode::kSpawn) state.launcher.waitForAll();
+  // Only the spawn mode leaves host programs to wait for; DOSBoxes are waited for in every mode.
+  state.launcher.waitForAll();
   state.trace.close();
   state.screenDump.close();
 }

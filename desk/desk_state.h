@@ -50,8 +50,8 @@ Screen CurrentScreen(const DeskState& state);
 // input field that waits for typing.
 void ShowScreen(DeskState& state);
 
-// Ends the session: gives the terminal back, waits for the started applications in the spawn
-// mode, and closes the trace and screen files. Later calls do nothing.
+// Ends the session: gives the terminal back, waits for the started applications (in the spawn
+// mode; DOSBoxes in every mode), and closes the trace and screen files. Later calls do nothing.
 void ShutDown(DeskState& state);
 
 // Ends the process after a caught SIGINT, SIGTERM or SIGHUP: shuts down, then exits with 128 plus

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "desk/dosbox_setup.h"
 #include "desk/signals.h"
 
 extern char** environ;
@@ -177,7 +178,11 @@ std::vector<std::string> SplitParameters(const std::string& parameters) {
 }
 
 Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
-    : config_(config), drives_(drives), trace_(trace), nextSegment_(kFirstTaskSegment) {}
+    : config_(config),
+      drives_(drives),
+      trace_(trace),
+      nextSegment_(kFirstTaskSegment),
+      dosbox_(config.drives, drives, trace) {}
 
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
   ProgramInfo info = dvpfile::ReadProgramInfo(image);
@@ -190,6 +195,7 @@ std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
 // Starts the application of info; false when its program or its directory is not there or the
 // process cannot be started.
 bool Launcher::spawn(const ProgramInfo& info) {
+  if (dvpfile::IsDosProgramName(info.program)) return dosbox_.start(info);
   std::string folder = drives_.hostPath(DosDirectory(drives_, info));
   std::string program = ProgramPath(drives_, info);
   if (!IsDirectory(folder) || program.empty()) return false;
@@ -227,6 +233,7 @@ bool Launcher::runInForeground(const std::vector<std::string>& command, const st
 void Launcher::waitForAll() {
   for (pid_t pid : started_) WaitFor(pid);
   started_.clear();
+  dosbox_.waitForAll();
 }
 
 }  // namespace desk

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desk/config.h"
+#include "desk/dosbox_launcher.h"
 #include "desk/drive_map.h"
 #include "desk/trace.h"
 #include "dvpfile/program_info.h"
@@ -42,9 +43,11 @@ class Launcher {
   // has ended; in the tmux mode when tmux has opened the program's window. The image's title
   // names the tmux window and the foreground end line; its close-on-exit decides whether the
   // tmux window stays when the program ends, and whether the foreground waits for a key then.
+  // A DOS program starts in DOSBox instead, beside the desk in every mode but none
+  // (dosbox_launcher.h).
   std::uint16_t start(const std::vector<std::uint8_t>& image);
 
-  // Waits for the processes started so far.
+  // Waits for the processes started so far, DOSBoxes included.
   void waitForAll();
 
  private:
@@ -58,6 +61,7 @@ class Launcher {
   std::vector<pid_t> started_;
   TerminalHandover handover_;
   std::uint16_t nextSegment_;
+  DosBoxLauncher dosbox_;
 };
 
 }  // namespace desk

@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 cd examples
-exec ../build/skipjack demo.mdf
+# Drive D is the folder of the DOS program the build makes, for the demo's DOS item.
+exec env DESK_DRIVES='D=../build/dos' ../build/skipjack demo.mdf
