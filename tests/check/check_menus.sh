@@ -191,6 +191,15 @@ for arguments in "" "a.mdf b.mdf" "--frob"; do
   fi
 done
 
+# A malformed DESK_DRIVES stops the check as it stops the menu: the desk's message, exit code 2.
+DESK_DRIVES="C=$scratch/none" "$check" menu.mdf >stdout 2>stderr
+status=$?
+wanted="skipjack-check: DESK_DRIVES: the folder of drive C, $scratch/none, is not a directory"
+if [[ $status != 2 || -s stdout || "$(cat stderr)" != "$wanted" ]]; then
+  echo "malformed DESK_DRIVES: exit $status, $(cat stderr)"
+  failures=$((failures + 1))
+fi
+
 if ((failures > 0)); then
   echo "$failures cases failed"
   exit 1
