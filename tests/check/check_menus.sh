@@ -77,6 +77,8 @@ sum=$(od -An -v -tu1 -j2 -N367 SUM.DVP | awk '{ for (i = 1; i <= NF; i++) s += $
 # The first fault, exactly as the menu's error box gives it: its lines joined, at the line the
 # reader was at (the line the box names, where it names one).
 expect missing_file 2 NOFILE.MDF 'NOFILE.MDF: error: Unable to read menu description file.'
+expect control_character_in_the_name 2 $'NO\nFILE.MDF' \
+  'NO\\x0AFILE.MDF: error: Unable to read menu description file.'
 expect read_fails 2 UNREAD.MDF 'UNREAD.MDF:1: error: I/O error 30, program stopped.'
 menu tag_before_any_section 2 'TITLE=Main\n' \
   'menu.mdf:1: error: Unknown tag type TITLE at line  1 of menu.mdf'
