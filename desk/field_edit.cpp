@@ -1,43 +1,53 @@
-// Input field editing.
+// Fill-in field editing over the field's fixed row of cells.
 #include "desk/field_edit.h"
+
+#include <algorithm>
 
 namespace desk {
 
 namespace {
 
-EditOutcome Insert(FieldEdit& edit, char c) {
-  if (static_cast<unsigned char>(c) < 0x20 || edit.text.size() >= edit.width) {
-    return EditOutcome::kWait;
+void Type(FieldEdit& edit, char c) {
+  if (static_cast<unsigned char>(c) < 0x20 || edit.cursor >= edit.text.size()) return;
+  if (edit.insert) {
+    if (edit.text.back() != ' ') return;
+    edit.text.pop_back();
+    edit.text.insert(edit.cursor, 1, c);
+  } else {
+    edit.text[edit.cursor] = c;
   }
-  edit.text.insert(edit.cursor++, 1, c);
-  return EditOutcome::kWait;
+  ++edit.cursor;
 }
 
-EditOutcome Backspace(FieldEdit& edit) {
-  if (edit.cursor > 0) edit.text.erase(--edit.cursor, 1);
-  return EditOutcome::kWait;
+void Remove(FieldEdit& edit, std::size_t at) {
+  if (at >= edit.text.size()) return;
+  edit.text.erase(at, 1);
+  edit.text.push_back(' ');
 }
 
-EditOutcome Delete(FieldEdit& edit) {
-  if (edit.cursor < edit.text.size()) edit.text.erase(edit.cursor, 1);
-  return EditOutcome::kWait;
+void Backspace(FieldEdit& edit) {
+  if (edit.cursor > 0) Remove(edit, --edit.cursor);
 }
 
-EditOutcome MoveTo(FieldEdit& edit, std::size_t position) {
-  edit.cursor = position > edit.text.size() ? edit.text.size() : position;
-  return EditOutcome::kWait;
+void MoveTo(FieldEdit& edit, std::size_t position) {
+  edit.cursor = std::min(position, edit.text.size());
+}
+
+std::size_t PastLastCharacter(const std::string& text) {
+  std::size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
 }
 
 }  // namespace
 
-EditOutcome EditKey(FieldEdit& edit, const KeyEvent& event) {
+void EditKey(FieldEdit& edit, const KeyEvent& event) {
   switch (event.key) {
     case Key::kChar:
-      return Insert(edit, event.ch);
+      return Type(edit, event.ch);
     case Key::kBackspace:
       return Backspace(edit);
     case Key::kDel:
-      return Delete(edit);
+      return Remove(edit, edit.cursor);
     case Key::kLeft:
       return MoveTo(edit, edit.cursor == 0 ? 0 : edit.cursor - 1);
     case Key::kRight:
@@ -45,13 +55,9 @@ EditOutcome EditKey(FieldEdit& edit, const KeyEvent& event) {
     case Key::kHome:
       return MoveTo(edit, 0);
     case Key::kEnd:
-      return MoveTo(edit, edit.text.size());
-    case Key::kEnter:
-      return EditOutcome::kAccept;
-    case Key::kEsc:
-      return EditOutcome::kCancel;
+      return MoveTo(edit, PastLastCharacter(edit.text));
     default:
-      return EditOutcome::kWait;
+      return;
   }
 }
 

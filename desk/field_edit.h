@@ -1,4 +1,4 @@
-// Editing the text of an input field, one key at a time.
+// Editing the cells of a fill-in field, one key at a time.
 #ifndef SKIPJACK_DESK_FIELD_EDIT_H
 #define SKIPJACK_DESK_FIELD_EDIT_H
 
@@ -10,17 +10,18 @@
 namespace desk {
 
 struct FieldEdit {
-  std::string text;        // as typed
-  std::size_t cursor = 0;  // 0 to text.size()
-  std::size_t width = 0;   // the most characters the field takes
+  std::string text;        // the field's cells, one character each: never longer or shorter
+  std::size_t cursor = 0;  // the cell typing goes to, 0 to text.size() (just past the last)
+  bool insert = false;     // insert mode (keyboard flag bit 2), else overtype
 };
 
-enum class EditOutcome { kWait, kAccept, kCancel };
-
-// Applies one key: a printable character is inserted at the cursor while the text is shorter
-// than the width; Backspace, Del, Left, Right, Home and End edit and move; Enter accepts and
-// Esc cancels the entry. Other keys do nothing.
-EditOutcome EditKey(FieldEdit& edit, const KeyEvent& event);
+// Applies one key. A printable character overtypes the cell at the cursor, or in insert mode
+// moves the cells from the cursor on one to the right when the last cell is blank (a field
+// whose last cell is taken accepts no more); either way the cursor moves on. Backspace removes
+// the character before the cursor and Del the one at it, the cells behind closing up with a
+// blank at the end; Left and Right move by a cell, Home to the first, End just past the last
+// character that is not a blank. Other keys do nothing.
+void EditKey(FieldEdit& edit, const KeyEvent& event);
 
 }  // namespace desk
 

@@ -1,4 +1,4 @@
-// A keyboard read: what a read returns, from the key source, in the window the keyboard reads in.
+// A keyboard read: keystroke mode or field mode, by the keyboard's flags and its window's fields.
 #ifndef SKIPJACK_DESK_KEYBOARD_READ_H
 #define SKIPJACK_DESK_KEYBOARD_READ_H
 
@@ -11,31 +11,34 @@
 
 namespace desk {
 
-constexpr std::uint8_t kStatusAccepted = 0x00;
-constexpr std::uint8_t kStatusCancelled = 0x1B;
+// Keyboard flag bits.
+constexpr std::uint16_t kFieldModeFlag = 0x0001;  // clear: keystroke mode
+constexpr std::uint16_t kInsertModeFlag = 0x0004;
+
+// What STATUS gives after a field-mode read: why input ended.
+constexpr std::uint8_t kStatusEnter = 0x00;
+constexpr std::uint8_t kStatusLeftOrChoice = 0x01;  // the left button, or a choice by keys
+constexpr std::uint8_t kStatusRightButton = 0x02;
+constexpr std::uint8_t kStatusEsc = 0x1B;
 
 struct ReadResult {
   std::vector<std::uint8_t> bytes;
-  std::uint8_t status = kStatusAccepted;
+  std::uint8_t status = kStatusEnter;
 };
 
-enum class ReadMode { kMenu, kInput, kPlain };
+// True when a keyboard with flags reads in field mode in window: flag bit 0 set, and the window
+// has fields. Otherwise the read is a keystroke read (a keyboard in no window included).
+bool ReadsFields(const Window* window, std::uint16_t flags);
 
-// Menu mode when the window has a select field, else input mode when it has an input field,
-// else plain; plain too for a keyboard without a window.
-ReadMode ModeOf(const Window* window);
+// A keystroke read: the next key's BIOS character, one byte (00h for an extended key), and its
+// scan code as the status. Clicks are passed over; a used-up key source reads as Esc.
+ReadResult ReadKeystroke(KeySource& keys, const std::function<void()>& waiting);
 
-// The bytes a key gives a plain read: its character (Enter 0Dh, Esc 1Bh, Tab 09h, Backspace
-// 08h), or 00h and the PC scan code for keys without one (Up 48h, Down 50h, Left 4Bh, Right 4Dh,
-// Home 47h, End 4Fh, Del 53h).
-std::vector<std::uint8_t> PlainKeyBytes(const KeyEvent& event);
-
-// Serves one read. `waiting` is called once, when the window is ready for input and before the
-// first event is taken. A `read` event answers with its bytes and status 00h in every mode. A
-// click on a select field of a menu selects it; other clicks are passed over.
-// A used-up key source, and Esc in a menu or an input field, give an empty read with status
-// 1Bh; every other read has status 00h.
-ReadResult ReadKeyboard(Window* window, KeySource& keys, const std::function<void()>& waiting);
+// Serves one read, in field mode (see field_read.h) or keystroke mode. `waiting` is called once,
+// when the window is ready for input and before the first event is taken. A `read` event
+// answers with its bytes and status 00h in either mode.
+ReadResult ReadKeyboard(Window* window, std::uint16_t flags, KeySource& keys,
+                        const std::function<void()>& waiting);
 
 }  // namespace desk
 

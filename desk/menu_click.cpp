@@ -1,4 +1,4 @@
-// Finding the select field under a mouse click, and choosing it.
+// Finding the select field under a mouse press, and what the press does.
 #include "desk/menu_click.h"
 
 namespace desk {
@@ -20,12 +20,23 @@ int ClickedSelectField(const Window& window, int row, int column) {
   return -1;
 }
 
-MenuOutcome MenuClick(const Window& window, MenuState& state, const KeyEvent& click) {
-  state.pending = 0;
-  int field = ClickedSelectField(window, click.row, click.column);
-  if (field < 0) return {};
-  state.selected = field;
-  return {MenuOutcome::Kind::kSelect, field + 1};
+bool InWindow(const Window& window, int row, int column) {
+  int frame = window.framed ? 1 : 0;
+  return row >= window.row - frame && row < window.row + window.visibleRows + frame &&
+         column >= window.column - frame && column < window.column + window.visibleColumns + frame;
+}
+
+ClickOutcome MenuClick(const Window& window, const KeyEvent& click) {
+  bool left = click.button == MouseButton::kLeft;
+  if (left) {
+    int field = ClickedSelectField(window, click.row, click.column);
+    if (field >= 0) return {ClickOutcome::Kind::kChoose, field};
+  }
+  std::uint8_t statusMode = left ? kLeftStatusMode : kRightStatusMode;
+  if ((window.fields.bits & statusMode) && InWindow(window, click.row, click.column)) {
+    return {ClickOutcome::Kind::kReturn, -1};
+  }
+  return {};
 }
 
 }  // namespace desk

@@ -1,4 +1,4 @@
-// Menu navigation and selection, one key at a time.
+// Pointer movement and choosing by keys among a table's select fields, one key at a time.
 #include "desk/menu_keys.h"
 
 #include <algorithm>
@@ -12,63 +12,57 @@ char Upper(char c) {
   return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
-bool SameLetter(char typed, std::uint8_t id) {
-  return Upper(typed) == Upper(char(id));
+bool SameLetter(char typed, std::uint8_t key) {
+  return key != 0 && Upper(typed) == Upper(char(key));
 }
 
-// Moves the highlight by step item fields, or to the first (step < -1) or last (step > 1).
-MenuOutcome Move(const FieldTable& table, MenuState& state, int step) {
-  std::vector<int> items = ItemFields(table);
-  state.pending = 0;
-  if (items.empty()) return {};
-  auto at = std::find(items.begin(), items.end(), state.selected);
-  int index = at == items.end() ? 0 : int(at - items.begin());
+std::vector<int> SelectFields(const FieldTable& table) {
+  std::vector<int> selects;
+  for (int i = 0; i < int(table.entries.size()); ++i) {
+    if (IsSelectField(table.entries[std::size_t(i)])) selects.push_back(i);
+  }
+  return selects;
+}
+
+// Moves the pointer by step select fields, or to the first (step < -1) or last (step > 1).
+int Move(const FieldTable& table, MenuState& state, int step) {
+  std::vector<int> selects = SelectFields(table);
+  if (selects.empty()) return -1;
+  auto at = std::find(selects.begin(), selects.end(), state.pointer);
+  int index = at == selects.end() ? 0 : int(at - selects.begin());
   if (step < -1) index = 0;
-  if (step > 1) index = int(items.size()) - 1;
-  if (step == -1 || step == 1) index = std::clamp(index + step, 0, int(items.size()) - 1);
-  state.selected = items[std::size_t(index)];
-  return {};
+  if (step > 1) index = int(selects.size()) - 1;
+  if (step == -1 || step == 1) index = std::clamp(index + step, 0, int(selects.size()) - 1);
+  state.pointer = selects[std::size_t(index)];
+  return -1;
 }
 
-MenuOutcome Select(MenuState& state, int index) {
+int Character(const FieldTable& table, MenuState& state, char c) {
+  char first = state.pending;
   state.pending = 0;
-  state.selected = index;
-  return {MenuOutcome::Kind::kSelect, index + 1};
-}
-
-MenuOutcome Enter(const FieldTable& table, MenuState& state) {
-  if (state.selected < 0 || state.selected >= int(table.entries.size())) {
-    state.selected = FirstItemField(table);
-  }
-  if (state.selected < 0) return {};
-  return Select(state, state.selected);
-}
-
-MenuOutcome Character(const FieldTable& table, MenuState& state, char c) {
-  std::vector<int> items = ItemFields(table);
-  for (int index : items) {
+  for (int index : SelectFields(table)) {
     const FieldEntry& entry = table.entries[std::size_t(index)];
-    if (state.pending == 0 && SameLetter(c, entry.byte6)) {
+    if (!table.twoLetter && SameLetter(c, entry.firstKey)) return index;
+    if (table.twoLetter && first == 0 && SameLetter(c, entry.firstKey)) {
       state.pending = c;
-      return {};
+      return -1;
     }
-    if (state.pending != 0 && SameLetter(state.pending, entry.byte6) &&
-        SameLetter(c, entry.byte8)) {
-      return Select(state, index);
+    if (table.twoLetter && first != 0 && SameLetter(first, entry.firstKey) &&
+        SameLetter(c, entry.secondKey)) {
+      return index;
     }
   }
-  state.pending = 0;
-  return {};
-}
-
-MenuOutcome Leave(MenuState& state) {
-  state.pending = 0;
-  return {MenuOutcome::Kind::kEmpty, 0};
+  return -1;
 }
 
 }  // namespace
 
-MenuOutcome MenuKey(const FieldTable& table, MenuState& state, const KeyEvent& event) {
+int MenuKey(const FieldTable& table, MenuState& state, const KeyEvent& event, bool cursorPad) {
+  if (event.key == Key::kChar && (table.bits & kChoiceByKeys)) {
+    return Character(table, state, event.ch);
+  }
+  state.pending = 0;
+  if (!cursorPad) return -1;
   switch (event.key) {
     case Key::kUp:
       return Move(table, state, -1);
@@ -78,16 +72,14 @@ MenuOutcome MenuKey(const FieldTable& table, MenuState& state, const KeyEvent& e
       return Move(table, state, -2);
     case Key::kEnd:
       return Move(table, state, 2);
-    case Key::kEnter:
-      return Enter(table, state);
-    case Key::kEsc:
-      return Leave(state);
-    case Key::kChar:
-      return Character(table, state, event.ch);
     default:
-      state.pending = 0;
-      return {};
+      return -1;
   }
+}
+
+int StartingPointer(const FieldTable& table) {
+  if (NumberedField(table, table.currentSelect, IsSelectField)) return table.currentSelect - 1;
+  return FirstField(table, IsSelectField);
 }
 
 }  // namespace desk

@@ -1,8 +1,7 @@
-// The menu's answer to each key: moving the highlight, choosing by Enter or by an item's ID.
+// The select fields' answer to each key: the cursor pad moves the pointer, an entry's keys
+// choose it.
 #ifndef SKIPJACK_DESK_MENU_KEYS_H
 #define SKIPJACK_DESK_MENU_KEYS_H
-
-#include <cstdint>
 
 #include "desk/field_table.h"
 #include "desk/key_script.h"
@@ -10,21 +9,22 @@
 namespace desk {
 
 struct MenuState {
-  int selected = -1;  // the highlighted field (index into the table's entries)
-  char pending = 0;   // the first ID character typed, 0 for none
+  int pointer = -1;  // the select field pointed at (index into the entries), -1 for none
+  char pending = 0;  // the first key of a two-letter choice, waiting for the second; 0 for none
 };
 
-struct MenuOutcome {
-  enum class Kind { kWait, kSelect, kEmpty };
-  Kind kind = Kind::kWait;
-  int field = 0;  // for kSelect: the field number, 1-based position in the table
-};
+// Applies one key (Enter and Esc are the read's own). With the cursor pad (alternate field
+// processing) Up and Down move the pointer among the select fields without wrapping, Home and
+// End to the first and the last; without it they do nothing. With header bit 6 a character
+// chooses a select field: by its first key alone, or with the two-letter style by its first key
+// and then its second, letter case ignored; a first key of 00h is the mouse's only. A first key
+// that starts no entry's keys is ignored, a second that completes none drops both, and any
+// other key drops a first key typed. Returns the index of the chosen field, or -1.
+int MenuKey(const FieldTable& table, MenuState& state, const KeyEvent& event, bool cursorPad);
 
-// Applies one key: Up and Down move among the item fields without wrapping, Home and End go to
-// the first and last, Enter selects the highlighted field, Esc gives an empty read, and two
-// characters that make an item's ID (letter case ignored) select it. A first character that
-// starts no ID is ignored; a second that completes none drops both. Other keys do nothing.
-MenuOutcome MenuKey(const FieldTable& table, MenuState& state, const KeyEvent& event);
+// The index of the select field pointed at to begin with: the one header byte 3 names, else
+// the first select field; -1 without select fields.
+int StartingPointer(const FieldTable& table);
 
 }  // namespace desk
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "desk/field_table_home.h"
 #include "desk/guest_bytes.h"
 #include "desk/keyboard_read.h"
 #include "desk/window_stream.h"
@@ -64,14 +65,26 @@ void Free(DeskState& s, Stack& stack) {
   s.trace.line("free " + HexHandle(handle));
 }
 
-// The read's data goes to the desk's area, where it stays until the next read.
+// A field-mode read works on the window's table in the caller's memory: taken afresh first,
+// written back after. The read's data goes to the desk's area, where it stays until the next
+// read.
+ReadResult ReadFrom(DeskState& s, Keyboard& keyboard, Memory& memory) {
+  Window* window = s.objects.window(keyboard.window);
+  auto dump = [&s] { DumpScreen(s); };
+  if (!ReadsFields(window, keyboard.flags)) return ReadKeystroke(*s.keys, dump);
+  CallerMemoryTables tables(memory, s.trace, keyboard.window);
+  tables.reload(window->fields);
+  ReadResult result = ReadKeyboard(window, keyboard.flags, *s.keys, dump);
+  tables.store(window->fields);
+  return result;
+}
+
 void Read(DeskState& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   Keyboard* keyboard = s.objects.keyboard(handle);
   ReadResult result;
   if (keyboard) {
-    Window* window = s.objects.window(keyboard->window);
-    result = ReadKeyboard(window, *s.keys, [&s] { DumpScreen(s); });
+    result = ReadFrom(s, *keyboard, memory);
     if (result.bytes.size() > kDeskAreaSize) result.bytes.resize(kDeskAreaSize);
     keyboard->status = result.status;
   }
@@ -81,28 +94,41 @@ void Read(DeskState& s, Stack& stack, Memory& memory) {
   stack.push(std::uint32_t(result.bytes.size()));
 }
 
-void WriteStream(DeskState& s, Stack& stack, Memory& memory, std::uint32_t handle,
-                 std::uint32_t address, const std::vector<std::uint8_t>& stream) {
+// Interprets the stream at address; its query answers go into the caller's copy of it, and
+// appended to answered.
+void WriteStream(DeskState& s, Memory& memory, std::uint32_t handle, std::uint32_t address,
+                 const std::vector<std::uint8_t>& stream, std::string& answered) {
   Window* window = s.objects.window(handle);
-  StreamEffects effects = window ? InterpretStream(*window, stream) : StreamEffects{};
-  std::string line = "stream " + HexHandle(handle) + " " + Hex(stream);
-  if (!effects.answers.empty()) line += " ->";
+  if (!window) return;
+  CallerMemoryTables tables(memory, s.trace, handle, address);
+  StreamEffects effects = InterpretStream(*window, stream, tables);
   for (const QueryAnswer& answer : effects.answers) {
     std::uint8_t bytes[2] = {answer.row, answer.column};
     memory.write(FarPlus(address, std::uint32_t(answer.offset)), bytes, 2);
-    line += " " + HexBytes(bytes, 2);
+    answered += " " + HexBytes(bytes, 2);
   }
-  s.trace.line(line);
-  if (effects.fieldTable) stack.push(handle);
 }
 
+// Text and window streams, in the order the write has them. It leaves no result: only E6h,
+// which the desk does not serve, would leave a window's handle. A write that is one stream
+// traces as `stream`, any other as `write`.
 void Write(DeskState& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   std::vector<std::uint32_t> p = PopParameters(stack, 2);
   std::vector<std::uint8_t> data = ReadGuestBytes(memory, p[0], Length(p[1]));
-  if (IsWindowStream(data)) return WriteStream(s, stack, memory, handle, p[0], data);
-  if (Window* window = s.objects.window(handle)) WriteText(*window, data.data(), data.size());
-  s.trace.line("write " + HexHandle(handle) + " " + Quoted(data));
+  std::string answered;
+  for (const WritePart& part : SplitWrite(data)) {
+    auto first = data.begin() + std::ptrdiff_t(part.offset);
+    std::vector<std::uint8_t> bytes(first, first + std::ptrdiff_t(part.size));
+    if (part.stream) {
+      WriteStream(s, memory, handle, FarPlus(p[0], std::uint32_t(part.offset)), bytes, answered);
+    } else if (Window* window = s.objects.window(handle)) {
+      WriteText(*window, bytes.data(), bytes.size());
+    }
+  }
+  std::string line = IsWindowStream(data) ? "stream " + HexHandle(handle) + " " + Hex(data)
+                                          : "write " + HexHandle(handle) + " " + Quoted(data);
+  s.trace.line(line + (answered.empty() ? "" : " ->" + answered));
 }
 
 void WriteAttributes(DeskState& s, Stack& stack, Memory& memory, std::uint32_t handle) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "desk/menu_keys.h"
 #include "desk/palette.h"
 
 namespace desk {
@@ -19,20 +20,26 @@ void DrawTitle(Screen& screen, const Window& window, std::uint8_t attribute) {
   DrawText(screen, window.row - 1, start, title, attribute);
 }
 
-bool Highlighted(const Window& window, int row, int column) {
+// A select field shows in its own colour (entry offset 6), in header byte 5's when selected, and
+// in header byte 4's while pointed at; other cells keep their own attribute.
+std::uint8_t FieldAttribute(const Window& window, int pointer, int row, int column,
+                            std::uint8_t attribute) {
   const auto& entries = window.fields.entries;
-  if (window.selected < 0 || window.selected >= int(entries.size())) return false;
-  return FieldCovers(entries[std::size_t(window.selected)], row, column);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const FieldEntry& entry = entries[i];
+    if (!IsSelectField(entry) || !FieldCovers(entry, row, column)) continue;
+    if (int(i) == pointer) return window.fields.pointedColour;
+    return (entry.type & kSelectedBit) ? window.fields.selectedColour : entry.colour;
+  }
+  return attribute;
 }
 
-Cell ContentCell(const Window& window, int row, int column) {
+Cell ContentCell(const Window& window, int pointer, int row, int column) {
   int bufferRow = window.originRow + row;
   int bufferColumn = window.originColumn + column;
   const Cell* cell = CellAt(window, bufferRow, bufferColumn);
   Cell shown = cell ? *cell : Cell{' ', window.attribute};
-  if (Highlighted(window, bufferRow, bufferColumn)) {
-    shown.attribute = window.fields.highlightAttribute;
-  }
+  shown.attribute = FieldAttribute(window, pointer, bufferRow, bufferColumn, shown.attribute);
   shown.attribute = ScreenAttribute(window, shown.attribute);
   return shown;
 }
@@ -75,9 +82,11 @@ void DrawWindow(Screen& screen, const Window& window) {
               window.visibleColumns + 2, attribute);
     DrawTitle(screen, window, attribute);
   }
+  int pointer = StartingPointer(window.fields);
   for (int row = 0; row < window.visibleRows; ++row) {
     for (int column = 0; column < window.visibleColumns; ++column) {
-      PutCell(screen, window.row + row, window.column + column, ContentCell(window, row, column));
+      PutCell(screen, window.row + row, window.column + column,
+              ContentCell(window, pointer, row, column));
     }
   }
 }

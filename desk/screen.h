@@ -31,7 +31,8 @@ void DrawFrame(Screen& screen, int top, int left, int height, int width, std::ui
 void DrawText(Screen& screen, int row, int column, const std::string& text, std::uint8_t attribute);
 
 // Draws window over what the screen shows: its frame and title when framed, then its visible
-// cells, the highlighted select field in the field table's highlight attribute.
+// cells, each select field in its own colour, a selected one in the table's colour for selected
+// fields, and the one pointed at (as a read would start, menu_keys.h) in the pointer's colour.
 void DrawWindow(Screen& screen, const Window& window);
 
 // A blank screen with the windows drawn in the order given (the first at the bottom).

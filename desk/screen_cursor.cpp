@@ -1,12 +1,10 @@
 // The cursor of the window that waits for typing.
 #include "desk/screen_cursor.h"
 
-#include "desk/keyboard_read.h"
-
 namespace desk {
 
 ScreenCursor InputCursor(const std::vector<const Window*>& windows) {
-  if (windows.empty() || ModeOf(windows.back()) != ReadMode::kInput) return {};
+  if (windows.empty() || FirstField(windows.back()->fields, IsFillInField) < 0) return {};
   const Window& top = *windows.back();
   int visibleRow = top.cursorRow - top.originRow;
   int visibleColumn = top.cursorColumn - top.originColumn;

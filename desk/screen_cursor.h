@@ -13,8 +13,8 @@ struct ScreenCursor {
   int row = 0, column = 0;  // the screen cell, when visible
 };
 
-// The cursor of the top window (the last given) when that window takes typed input (an input
-// field and no select field) and its cursor cell is in its visible area and on the screen;
+// The cursor of the top window (the last given) when that window takes typed input (it has a
+// fill-in field) and its cursor cell is in its visible area and on the screen;
 // hidden otherwise.
 ScreenCursor InputCursor(const std::vector<const Window*>& windows);
 

@@ -41,9 +41,7 @@ struct Window {
   int cursorRow = 0, cursorColumn = 0;       // cursorColumn == columns: the next character wraps
   std::uint8_t attribute = kBlankAttribute;  // the current attribute
   bool logicalAttributes = false;
-  FieldTable fields;
-  int selected = -1;              // the highlighted select field (index), -1 for none
-  std::uint8_t currentField = 0;  // F4h: the field input starts in (1-based), 0 for none
+  FieldTable fields;  // the desk's copy; the table itself lives in the caller's memory
   WindowOptions options;
 };
 

@@ -3,15 +3,20 @@
 
 #include <algorithm>
 
+#include "desk/field_table_home.h"
+
 namespace desk {
 
 namespace {
 
-// The command bytes of a stream, read front to back, never past end.
+// The command bytes of a stream, read front to back, never past end; and what earlier commands
+// of the stream leave for later ones.
 struct Reader {
   const std::vector<std::uint8_t>& bytes;
   std::size_t position;
   std::size_t end;
+  FieldTableHome& home;    // where the window's field tables live
+  bool twoLetter = false;  // E5h: field entries of 8 bytes from here on
 
   bool more() const { return position < end; }
   bool take(std::uint8_t& value) {
@@ -85,30 +90,27 @@ bool CurrentAttribute(Window& w, Reader& r) {
   return r.take(w.attribute);
 }
 
-FieldEntry TakeEntry(Reader& r) {
-  FieldEntry e;
-  r.take(e.firstRow, e.firstColumn);
-  r.take(e.lastRow, e.lastColumn);
-  r.take(e.type);
-  r.take(e.byte6, e.byte7);
-  r.take(e.byte8);
-  return e;
+// E5h s: style bits 5-4 = 01 make the field entries of the rest of the stream two-letter ones.
+bool MenuStyle(Reader& r) {
+  std::uint8_t style;
+  if (!r.take(style)) return false;
+  r.twoLetter = (style & 0x30) == 0x10;
+  return true;
 }
 
-// E5h, two bytes, count, mode, two bytes, highlight, normal, then count entries of 8 bytes.
+// FFh: the six header bytes, then as many entries as the header's first byte counts. The table
+// stays where the stream has it: its home learns the offset, and its bytes are the ones last left
+// there.
 bool Fields(Window& w, Reader& r, StreamEffects& effects) {
-  if (!r.has(8)) return false;
-  const std::uint8_t* head = &r.bytes[r.position];
-  std::uint8_t count = head[2];
-  if (!r.has(8 + 8 * std::size_t(count))) return false;
-  FieldTable table;
-  table.mode = head[3];
-  table.highlightAttribute = head[6];
-  table.normalAttribute = head[7];
-  r.position += 8;
-  for (int i = 0; i < count; ++i) table.entries.push_back(TakeEntry(r));
-  w.fields = table;
-  w.selected = FirstItemField(w.fields);
+  if (!r.has(kFieldHeaderSize)) return false;
+  std::size_t size = kFieldHeaderSize + r.bytes[r.position] * EntrySize(r.twoLetter);
+  if (!r.has(size)) return false;
+  auto first = r.bytes.begin() + std::ptrdiff_t(r.position);
+  std::vector<std::uint8_t> bytes(first, first + std::ptrdiff_t(size));
+  w.fields = DecodeFieldTable(bytes, r.twoLetter);
+  w.fields.lastLeft = std::move(bytes);
+  r.home.place(w.fields, r.position);
+  r.position += size;
   effects.fieldTable = true;
   return true;
 }
@@ -122,12 +124,26 @@ bool Title(Window& w, Reader& r) {
   return true;
 }
 
+// F4h f: the cursor to the start of fill-in field f, which becomes the current one (header byte
+// 2). A number that names no fill-in field changes nothing.
 bool CurrentField(Window& w, Reader& r) {
-  return r.take(w.currentField);
+  std::uint8_t number;
+  if (!r.take(number)) return false;
+  r.home.reload(w.fields);
+  if (const FieldEntry* field = NumberedField(w.fields, number, IsFillInField)) {
+    w.fields.currentInput = number;
+    SetCursor(w, field->firstRow, field->firstColumn);
+  }
+  r.home.store(w.fields);
+  return true;
 }
 
-bool ResetSelection(Window& w) {
-  w.selected = FirstItemField(w.fields);
+// FEh (selected and modified) and FDh (modified): the bits are cleared in every entry; the field
+// pointed at stays.
+bool ClearFieldBits(Window& w, Reader& r, std::uint8_t bits) {
+  r.home.reload(w.fields);
+  for (FieldEntry& entry : w.fields.entries) entry.type &= std::uint8_t(~bits);
+  r.home.store(w.fields);
   return true;
 }
 
@@ -187,13 +203,17 @@ bool WindowCommand(Window& w, Reader& r, bool query, StreamEffects& effects) {
     case 0xE2:
       return CurrentAttribute(w, r);
     case 0xE5:
+      return MenuStyle(r);
+    case 0xFF:
       return Fields(w, r, effects);
+    case 0xFD:
+      return ClearFieldBits(w, r, kModifiedBit);
     case 0xEF:
       return Title(w, r);
     case 0xF4:
       return CurrentField(w, r);
     case 0xFE:
-      return ResetSelection(w);
+      return ClearFieldBits(w, r, kSelectedBit | kModifiedBit);
     default:
       return Run(w, r, command);
   }
@@ -235,17 +255,47 @@ bool SetupCommand(WindowOptions& o, Reader& r) {
   }
 }
 
+// An ESC followed by a byte below 20h, the stream's kind, starts a stream.
+bool StartsStream(const std::vector<std::uint8_t>& data, std::size_t at) {
+  return at + 1 < data.size() && data[at] == 0x1B && data[at + 1] < 0x20;
+}
+
 }  // namespace
 
+std::vector<WritePart> SplitWrite(const std::vector<std::uint8_t>& data) {
+  std::vector<WritePart> parts;
+  std::size_t text = 0;  // where the text that runs up to the next stream began
+  for (std::size_t at = 0; at < data.size();) {
+    if (!StartsStream(data, at)) {
+      ++at;
+      continue;
+    }
+    if (at > text) parts.push_back({false, text, at - text});
+    std::size_t size = data.size() - at;
+    if (size >= 4) size = std::min(size, 4 + (data[at + 2] | std::size_t(data[at + 3]) << 8));
+    parts.push_back({true, at, size});
+    text = at += size;
+  }
+  if (data.size() > text) parts.push_back({false, text, data.size() - text});
+  return parts;
+}
+
 bool IsWindowStream(const std::vector<std::uint8_t>& data) {
-  return data.size() >= 4 && data[0] == 0x1B;
+  std::vector<WritePart> parts = SplitWrite(data);
+  return parts.size() == 1 && parts[0].stream && parts[0].size >= 4;
 }
 
 StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& stream) {
+  FieldTableHome nowhere;
+  return InterpretStream(window, stream, nowhere);
+}
+
+StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& stream,
+                              FieldTableHome& home) {
   StreamEffects effects;
-  if (!IsWindowStream(stream)) return effects;
+  if (!StartsStream(stream, 0) || stream.size() < 4) return effects;
   std::size_t length = stream[2] | std::size_t(stream[3]) << 8;
-  Reader reader{stream, 4, std::min(stream.size(), 4 + length)};
+  Reader reader{stream, 4, std::min(stream.size(), 4 + length), home};
   std::uint8_t kind = stream[1];
   bool going = kind == 0x00 || kind == 0x01 || kind == 0x10;
   while (going && reader.more()) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "desk/field_table_home.h"
 #include "desk/window.h"
 
 namespace desk {
@@ -18,17 +19,33 @@ struct QueryAnswer {
 };
 
 struct StreamEffects {
-  bool fieldTable = false;  // the stream defined the window's fields (E5h)
+  bool fieldTable = false;  // the stream defined the window's fields (FFh)
   std::vector<QueryAnswer> answers;
 };
 
-// True when data is a window stream rather than text: it starts with 1Bh and holds a header.
+// A piece of a write: text, shown as it is, or a window stream.
+struct WritePart {
+  bool stream = false;
+  std::size_t offset = 0, size = 0;  // within the write's bytes
+};
+
+// The pieces of a write: a stream starts at every ESC (1Bh) followed by a byte below 20h and runs
+// for its header and the command bytes its length word counts, or to the end of the write if
+// that comes first; the bytes between streams are text (an ESC followed by anything else among
+// them).
+std::vector<WritePart> SplitWrite(const std::vector<std::uint8_t>& data);
+
+// True when data is one window stream and nothing else: the stream starts at the first byte, its
+// four header bytes are there, and its length word reaches the end of the data (or past it).
 bool IsWindowStream(const std::vector<std::uint8_t>& data);
 
 // Applies the stream's commands to window, in order. Only the bytes that both the length word
 // and the data hold are read; an unknown command, an unknown kind or a command cut short ends
-// the interpretation.
+// the interpretation. The commands that work on the window's field table (FFh, FEh, FDh, F4h) do
+// so through home; without one the table lives nowhere but in the window.
 StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& stream);
+StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& stream,
+                              FieldTableHome& home);
 
 }  // namespace desk
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+// DESQview does not copy a field table: it reads and updates it in place, in the stream the
+// program wrote, through every later keyboard read. So the menu's table lives for the run.
+FieldTable menuFieldTable;
+
 // One less than the queried cell keeps the window where DESQview put it; a query answering 0
 // stays at 0 rather than wrapping to FFh.
 uint8_t OneBefore(uint16_t position) {
@@ -55,10 +59,10 @@ void BuildMenuWindow(ObjectHandle& ownWindow, ObjectHandle ownKeyboard) {
   ChooseDisplayAttributes(MenuModel);
   if (!MenuModel.ColorsGiven) CommandDADB(ownWindow, true);
   BuildAttributeImage(image, MenuModel.Title.length, normalAttribute, highlightAttribute);
-  FieldTable table;
-  BuildMenuFieldTable(table, MenuModel, image.columns, normalAttribute, highlightAttribute);
+  BuildMenuFieldTable(menuFieldTable, MenuModel, image.columns, normalAttribute,
+                      highlightAttribute);
   WriteMenuLines(ownWindow, image);
-  WriteStream(ownWindow, table.bytes);
+  WriteStream(ownWindow, menuFieldTable.bytes);
   CommandBDBC(ownWindow, true);
   AddKeyboardFlags(ownKeyboard, 1);
   RemoveKeyboardFlags(ownKeyboard, 2);

@@ -16,9 +16,9 @@ const uint8_t PromptRows = 4;
 const uint8_t PromptColumns = 65;
 const uint8_t InputWidth = 63;
 
-// Creates the prompt window, places it by the menu and writes the prompt and the input field.
-ObjectHandle OpenPromptWindow(ObjectHandle ownWindow, const PromptText& text) {
-  FieldTable table;
+// Creates the prompt window, places it by the menu and writes the prompt and the input field
+// from table, which the caller keeps.
+ObjectHandle OpenPromptWindow(ObjectHandle ownWindow, const PromptText& text, FieldTable& table) {
   StartFieldTable(table, 1, 0x11, 0x00, 0x00);
   AddField(table, 2, 1, 2, InputWidth, 0x80, 0x00, 0x00, 0x00);
   ObjectHandle window = NewWindow(View(MenuModel.Title), PromptRows, PromptColumns);
@@ -76,7 +76,10 @@ void StoreAnswer(uint8_t* DvpBuffer, uint32_t answer, uint16_t length) {
 bool PromptForParameters(uint8_t* DvpBuffer, int16_t selectedItem, ObjectHandle ownWindow) {
   PromptText text;
   BuildPromptText(text, MenuModel.Items[selectedItem]);
-  ObjectHandle window = OpenPromptWindow(ownWindow, text);
+  // DESQview works on the input field's table in place, in these bytes, until the read is over:
+  // it lives here, through the read and the window's end.
+  FieldTable table;
+  ObjectHandle window = OpenPromptWindow(ownWindow, text, table);
   bool answered = ReadAnswer(DvpBuffer, window);
   FreeObject(window);
   return answered;

@@ -14,11 +14,14 @@
 
 namespace {
 
-// The keys of every read: moves and ID letters in a menu, typing and editing in an input field.
+// The keys of every read: moves and ID letters in a menu, typing and editing in a fill-in field,
+// a press of each button, then Enter.
 const char kKeys[] =
     "key Down End Up Home\n"
     "text ab\n"
     "key Left Right Backspace Del Home End\n"
+    "click left 3 40\n"
+    "click right 24 79\n"
     "key Enter\n";
 
 constexpr std::uint32_t kData = 0x10000000;   // 1000:0000, where each write's bytes lie
@@ -136,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::uint32_t keyboard = session.newKeyboard();
   session.message(0x0C00, keyboard, {window});
+  session.message(0x0A00, keyboard, {0x05});  // field mode, insert mode
   session.message(0x0400, keyboard);
   return 0;
 }

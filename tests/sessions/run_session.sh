@@ -11,12 +11,13 @@
 #   keys             the key script (none: the desk has no keys at all)
 #   expected.trace   the trace, compared always
 #   expected.screen  the screens, compared when present
+#   expected.svg     the screen picture (colours too) at the last wait, compared when present
 #   expected.stdout  standard output (CR LF line ends), compared when present
 #   expected.exit    the exit code (default 0)
 #   expected.marker  the file `marker` that a started program wrote, compared when present
 #   prepare          a script run in the scratch folder before the program (file modes, say)
 # With UPDATE=1 the expected files are rewritten from the run instead: the trace and the screens
-# always, standard output and the marker when the session has them.
+# always, standard output, the picture and the marker when the session has them.
 set -u
 program=$(realpath "$1")
 session=$(realpath "$2")
@@ -35,7 +36,7 @@ if [[ -f args ]]; then
   if [[ -s args ]]; then arguments=("$(head -n 1 args)"); else arguments=(); fi
 fi
 settings=(DESK_DRIVES="C=$scratch" DESK_LAUNCH=none DESK_TRACE="$scratch/out.trace"
-          DESK_SCREEN="$scratch/out.screen")
+          DESK_SCREEN="$scratch/out.screen" DESK_SVG="$scratch/out.svg")
 [[ -f keys ]] && settings+=(DESK_KEYS="$scratch/keys")
 if [[ -f env ]]; then
   while IFS= read -r line; do [[ -n "$line" ]] && settings+=("$line"); done < env
@@ -65,6 +66,7 @@ compare() {  # expected actual
 compare expected.trace out.trace
 [[ -f "$session/expected.screen" || "${UPDATE:-}" == 1 ]] && compare expected.screen out.screen
 [[ -f "$session/expected.stdout" ]] && compare expected.stdout out.stdout
+[[ -f "$session/expected.svg" ]] && compare expected.svg out.svg
 [[ -f "$session/expected.marker" ]] && compare expected.marker marker
 expected_exit=0
 [[ -f "$session/expected.exit" ]] && expected_exit=$(cat "$session/expected.exit")

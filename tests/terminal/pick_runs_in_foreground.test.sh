@@ -2,7 +2,8 @@
 # In the foreground mode a pick runs the item's program on the terminal, in its directory with its
 # parameters, and the menu comes back when it ends: picked by the item's ID, and by a mouse click.
 # A program that is not there gives the program's error box, with the bell; only the right button
-# or Esc removes it. A click on the field under the title leaves the menu.
+# or Esc removes it. A click on the echo field under the title does nothing; a press of the right
+# button in the menu window leaves it.
 source "$(dirname "$0")/harness.sh"
 
 marker="cwd=$scratch/work
@@ -38,7 +39,17 @@ right_click 12 40
 wait_for_box_answer 2
 wait_until "the error box is gone" pane_lacks "Unable to start"
 
+rm "$scratch/marker"
 click $(field_cell 1)
+keys m k
+expect_marker "$marker"
+wait_for_text "press any key to return to the menu"
+keys Enter
+wait_for_last_dump
+
+rm "$scratch/marker"
+right_click $(field_cell 2)
 expect_exit 0
+[[ ! -e "$scratch/marker" ]] || fail "the right press started the item under it"
 expect_terminal_restored
 echo PASS

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The parameter prompt takes typing with Backspace, Del, Left, Right, Home and End and a visible
-# cursor; Enter hands the answer to the program as its arguments, and Esc cancels the start.
+# cursor, overtyping (the program does not ask for insert mode); Enter hands the answer to the
+# program as its arguments, and Esc cancels the start.
 source "$(dirname "$0")/harness.sh"
 
 # The cursor as tmux shows it: "visible row column" or "hidden".
@@ -28,16 +29,14 @@ wait_for_last_dump
 keys A S
 wait_for_text "Words for the marker"
 wait_for_last_dump
-keys -l "hell wrld"
+keys -l "hellx wxrld"
 keys Home Right Right Right Right
 keys -l o
-keys End Left Left Left
+keys End Left Left Left Left
 keys -l o
 keys End
-keys -l x
-keys BSpace Home
-keys -l z
-keys Left DC End
+keys -l xy
+keys BSpace Left DC End
 wait_for_text "hello world"
 wait_until "the cursor stands after the answer" cursor_after_answer
 keys Enter

@@ -95,9 +95,11 @@ TEST(DeskDispatch, AKeyScriptOrOutputFileThatFailsStopsTheDeskFromStarting) {
   EXPECT_THROW(DeskRig("key Sideways\n"), std::runtime_error);
 }
 
-TEST(DeskDispatch, WithoutAKeyScriptEveryReadIsEmpty) {
+TEST(DeskDispatch, WithoutAKeyScriptEveryReadEndsAsEscWould) {
   DeskRig rig("", [](Config& c) { c.keysPath.clear(); });
-  EXPECT_EQ(rig.message(0x04, 0x00, 0x20100000), (std::vector<std::uint32_t>{0xD0000000, 0}));
+  EXPECT_EQ(rig.message(0x04, 0x00, 0x20100000), (std::vector<std::uint32_t>{0xD0000000, 1}));
+  EXPECT_EQ(rig.memory.get(0xD0000000, 1), std::vector<std::uint8_t>{0x1B});
+  EXPECT_EQ(rig.message(0x0F, 0x00, 0x20100000), std::vector<std::uint32_t>{0x01});
 }
 
 }  // namespace

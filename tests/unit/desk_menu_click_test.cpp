@@ -1,17 +1,15 @@
-// Mouse clicks: the select field under a click, and what a click does in each kind of read.
+// Mouse presses: the select field under a press, the window's cells, and what a press does.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "desk/keyboard_read.h"
 #include "desk/menu_click.h"
 #include "desk_fakes.h"
 
 namespace desk {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using desk_test::Script;
 
 // A menu as the program builds it, unframed at screen row 0, column 60: field 1 is the cell under
@@ -21,10 +19,10 @@ Window Menu() {
   window.framed = false;
   window.row = 0;
   window.column = 60;
+  window.fields.bits = 0x53;
   window.fields.entries = {{2, 9, 2, 9, 0x40, 0, 0, 0},
                            {3, 1, 3, 18, 0xC0, 'A', 0x1E, 'B'},
                            {4, 1, 4, 18, 0xC0, 'X', 0x1E, 'Y'}};
-  window.selected = 1;
   return window;
 }
 
@@ -34,11 +32,6 @@ KeyEvent Click(int row, int column) {
   event.row = row;
   event.column = column;
   return event;
-}
-
-std::vector<KeyEvent> Events(std::vector<KeyEvent> first, const std::string& script) {
-  for (KeyEvent& event : Script(script)) first.push_back(event);
-  return first;
 }
 
 TEST(Clicks, TheFieldUnderAClickIsFoundThroughTheWindowsPlaceAndOrigin) {
@@ -52,7 +45,7 @@ TEST(Clicks, TheFieldUnderAClickIsFoundThroughTheWindowsPlaceAndOrigin) {
       {"first item, first cell", 0, 6, 3, 61, 1},
       {"first item, last cell", 0, 6, 3, 78, 1},
       {"second item", 0, 6, 4, 70, 2},
-      {"the field under the title", 0, 6, 2, 69, 0},
+      {"the echo field under the title", 0, 6, 2, 69, -1},
       {"beside it", 0, 6, 2, 70, -1},
       {"the item line's frame column", 0, 6, 3, 60, -1},
       {"a line without a field", 0, 6, 5, 65, -1},
@@ -69,53 +62,74 @@ TEST(Clicks, TheFieldUnderAClickIsFoundThroughTheWindowsPlaceAndOrigin) {
   }
 }
 
-TEST(Clicks, AnInputFieldIsNoSelectField) {
-  Window window = Menu();
-  window.fields.entries[1].type = 0x80;
-  EXPECT_EQ(ClickedSelectField(window, 3, 61), -1);
-}
-
-TEST(Clicks, AClickInAMenuSelectsTheFieldUnderIt) {
-  struct Case {
-    const char* name;
-    std::vector<KeyEvent> events;
-    Bytes bytes;
-    std::uint8_t status;
-    int selected;  // the highlight afterwards
-  };
-  const Case cases[] = {
-      {"an item", {Click(4, 65)}, {3}, kStatusAccepted, 2},
-      {"the field under the title", {Click(2, 69)}, {1}, kStatusAccepted, 0},
-      {"outside, then Enter", Events({Click(10, 10)}, "key Enter"), {2}, kStatusAccepted, 1},
-      {"beside a field, then an ID", Events({Click(2, 70)}, "text xy"), {3}, kStatusAccepted, 2},
-  };
-  for (const Case& c : cases) {
+TEST(Clicks, OnlyClassThreeFieldsAreSelectFields) {
+  for (std::uint8_t type : {0x80, 0x40, 0x00, 0x41}) {
     Window window = Menu();
-    ScriptKeySource keys(c.events);
-    ReadResult result = ReadKeyboard(&window, keys, [] {});
-    EXPECT_EQ(result.bytes, c.bytes) << c.name;
-    EXPECT_EQ(result.status, c.status) << c.name;
-    EXPECT_EQ(window.selected, c.selected) << c.name;
+    window.fields.entries[1].type = type;
+    EXPECT_EQ(ClickedSelectField(window, 3, 61), -1) << int(type);
   }
 }
 
-TEST(Clicks, AClickBetweenTheTwoCharactersOfAnIdDropsTheFirst) {
-  Window window = Menu();
-  std::vector<KeyEvent> events = Script("text x");
-  events.push_back(Click(10, 10));
-  ScriptKeySource keys(Events(events, "text y"));
-  ReadResult result = ReadKeyboard(&window, keys, [] {});
-  EXPECT_EQ(result.bytes, Bytes{});
-  EXPECT_EQ(result.status, kStatusCancelled);  // the script was used up without a selection
+TEST(Clicks, APressIsInTheWindowOnItsVisibleCellsAndItsFrame) {
+  struct Case {
+    const char* name;
+    bool framed;
+    int row, column;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"top-left cell", false, 0, 60, true},
+      {"bottom-right cell", false, 5, 79, true},
+      {"below", false, 6, 70, false},
+      {"left of it", false, 3, 59, false},
+      {"the frame's left side", true, 3, 59, true},
+      {"the frame's bottom", true, 6, 70, true},
+      {"beyond the frame", true, 7, 70, false},
+      {"left of the frame", true, 3, 58, false},
+  };
+  for (const Case& c : cases) {
+    Window window = Menu();
+    window.framed = c.framed;
+    EXPECT_EQ(InWindow(window, c.row, c.column), c.inside) << c.name;
+  }
 }
 
-TEST(Clicks, InputFieldsAndPlainReadsPassClicksOver) {
-  Window prompt = MakeWindow("", 4, 65);
-  prompt.fields.entries = {{2, 1, 2, 63, 0x80, 0, 0, 0}};
-  ScriptKeySource typed(Events({Click(prompt.row + 2, prompt.column + 5)}, "text ab\nkey Enter"));
-  EXPECT_EQ(ReadKeyboard(&prompt, typed, [] {}).bytes, (Bytes{'a', 'b'}));
-  ScriptKeySource plain(Events({Click(0, 0), Click(1, 1)}, "key Up"));
-  EXPECT_EQ(ReadKeyboard(nullptr, plain, [] {}).bytes, (Bytes{0x00, 0x48}));
+KeyEvent Press(MouseButton button, int row, int column) {
+  KeyEvent event = Click(row, column);
+  event.button = button;
+  return event;
+}
+
+TEST(Clicks, ALeftPressChoosesAndAStatusModePressReturns) {
+  using K = ClickOutcome::Kind;
+  constexpr MouseButton L = MouseButton::kLeft, R = MouseButton::kRight;
+  struct Case {
+    const char* name;
+    std::uint8_t bits;  // header offset 1
+    MouseButton button;
+    int row, column;
+    K kind;
+    int field;
+  };
+  const Case cases[] = {
+      {"left on an item", 0x53, L, 4, 65, K::kChoose, 2},
+      {"left on the echo field", 0x53, L, 2, 69, K::kNothing, -1},
+      {"left beside the fields", 0x53, L, 5, 65, K::kNothing, -1},
+      {"left anywhere, left status mode", 0x73, L, 5, 65, K::kReturn, -1},
+      {"left on an item, left status mode", 0x73, L, 3, 61, K::kChoose, 1},
+      {"left outside, left status mode", 0x73, L, 10, 10, K::kNothing, -1},
+      {"right anywhere, right status mode", 0x53, R, 5, 65, K::kReturn, -1},
+      {"right on an item, right status mode", 0x53, R, 3, 61, K::kReturn, -1},
+      {"right outside, right status mode", 0x53, R, 10, 10, K::kNothing, -1},
+      {"right without status mode", 0x43, R, 3, 61, K::kNothing, -1},
+  };
+  for (const Case& c : cases) {
+    Window window = Menu();
+    window.fields.bits = c.bits;
+    ClickOutcome outcome = MenuClick(window, Press(c.button, c.row, c.column));
+    EXPECT_EQ(outcome.kind, c.kind) << c.name;
+    EXPECT_EQ(outcome.field, c.field) << c.name;
+  }
 }
 
 }  // namespace

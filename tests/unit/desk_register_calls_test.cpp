@@ -52,7 +52,7 @@ TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
        {"apilevel 0300", box + "3.00 or later.\\r\\n This is DESQview 2.60.\""}},
   };
   for (const ApiLevelCase& c : cases) {
-    DeskRig rig("key Enter\nclick right 0 0\nkey Up\n",
+    DeskRig rig("key Enter\nclick right 0 0\nkey q\n",
                 [&c](Config& config) { config.dvVersion = c.dv; });
     Registers regs = Call(c.ax);
     regs.bx = c.bx;
@@ -64,8 +64,7 @@ TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
     EXPECT_EQ(rig.traceLines(), c.lines) << c.name;
     // Without a box every event is left; a box took the Enter and the click that removed it.
     rig.message(0x04, 0x00, 0x20100000);
-    EXPECT_EQ(rig.lastTrace(),
-              c.lines.size() == 1 ? "read 20100000 -> 0D" : "read 20100000 -> 00 48")
+    EXPECT_EQ(rig.lastTrace(), c.lines.size() == 1 ? "read 20100000 -> 0D" : "read 20100000 -> 71")
         << c.name;
     EXPECT_EQ(rig.dumps().size(), c.lines.size()) << c.name;
   }
@@ -124,7 +123,7 @@ Registers ErrorBoxCall(DeskRig& rig, const std::string& text, std::uint8_t rows,
 }
 
 TEST(DeskRegisterCalls, TheErrorBoxIsDumpedTracedWithItsAnswerAndGoneAfterwards) {
-  DeskRig rig("key Enter\nkey Esc\nkey Up\n");
+  DeskRig rig("key Enter\nkey Esc\nkey q\n");
   Registers after = ErrorBoxCall(rig, " Unable to open\r\n X.DVP", 2, 20);
   EXPECT_EQ(after.ax, 0x101F);
   EXPECT_EQ(after.bx, 27);
@@ -138,7 +137,7 @@ TEST(DeskRegisterCalls, TheErrorBoxIsDumpedTracedWithItsAnswerAndGoneAfterwards)
   EXPECT_NE(dumps[0][12].find("\u2502 X.DVP              \u2502"), std::string::npos);
 
   rig.message(0x04, 0x00, 0x20100000);  // a plain read: the box took the Enter and the Esc
-  EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 00 48");
+  EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 71");
   std::vector<std::vector<std::string>> later = rig.dumps();
   ASSERT_EQ(later.size(), 2u);
   EXPECT_EQ(later[1][11].find("Unable"), std::string::npos);
@@ -147,7 +146,7 @@ TEST(DeskRegisterCalls, TheErrorBoxIsDumpedTracedWithItsAnswerAndGoneAfterwards)
 struct GestureCase {
   const char* name;
   std::uint8_t bh;
-  const char* script;  // ends in `key Up` where something is to be left for the next read
+  const char* script;  // ends in `key q` where something is to be left for the next read
   int bx;              // what the box answers
   const char* left;    // what the next plain read gets
 };
@@ -156,21 +155,21 @@ struct GestureCase {
 // is taken and ignored, a `read` line too.
 TEST(DeskRegisterCalls, OnlyEscOrTheNamedButtonRemovesTheErrorBox) {
   const GestureCase cases[] = {
-      {"Esc", 0xC0, "key Esc\nkey Up", 27, "00 48"},
-      {"a right click, the program's button", 0xC0, "click right 0 0\nkey Up", 2, "00 48"},
-      {"a left click when right is named", 0xC0, "click left 12 40\nkey Esc\nkey Up", 27, "00 48"},
-      {"a right click when left is named", 0xA0, "click right 12 40\nclick left 3 3\nkey Up", 1,
-       "00 48"},
-      {"either button (00), left", 0x80, "click left 24 79\nkey Up", 1, "00 48"},
-      {"either button (00), right", 0x00, "click right 24 79\nkey Up", 2, "00 48"},
-      {"either button (11), left", 0xE0, "click left 0 0\nkey Up", 1, "00 48"},
-      {"either button (11), right", 0x60, "click right 0 0\nkey Up", 2, "00 48"},
+      {"Esc", 0xC0, "key Esc\nkey q", 27, "71"},
+      {"a right click, the program's button", 0xC0, "click right 0 0\nkey q", 2, "71"},
+      {"a left click when right is named", 0xC0, "click left 12 40\nkey Esc\nkey q", 27, "71"},
+      {"a right click when left is named", 0xA0, "click right 12 40\nclick left 3 3\nkey q", 1,
+       "71"},
+      {"either button (00), left", 0x80, "click left 24 79\nkey q", 1, "71"},
+      {"either button (00), right", 0x00, "click right 24 79\nkey q", 2, "71"},
+      {"either button (11), left", 0xE0, "click left 0 0\nkey q", 1, "71"},
+      {"either button (11), right", 0x60, "click right 0 0\nkey q", 2, "71"},
       {"Enter and other keys are ignored", 0xC0,
-       "key Enter Up Down Tab Backspace\ntext a Z\nkey Esc\nkey Up", 27, "00 48"},
-      {"a read line is taken and ignored", 0xC0, "read 04\nkey Esc\nkey Up", 27, "00 48"},
-      {"the bell bit changes nothing with a script", 0x80, "key Enter\nkey Esc\nkey Up", 27,
-       "00 48"},
-      {"a used-up script removes it as Esc would", 0xC0, "key Enter\ntext x", 27, ""},
+       "key Enter Up Down Tab Backspace\ntext a Z\nkey Esc\nkey q", 27, "71"},
+      {"a read line is taken and ignored", 0xC0, "read 04\nkey Esc\nkey q", 27, "71"},
+      {"the bell bit changes nothing with a script", 0x80, "key Enter\nkey Esc\nkey q", 27, "71"},
+      // A used-up script ends the next keystroke read as Esc would, too.
+      {"a used-up script removes it as Esc would", 0xC0, "key Enter\ntext x", 27, "1B"},
   };
   for (const GestureCase& c : cases) {
     DeskRig rig(c.script);

@@ -17,6 +17,7 @@ Window Prompt() {
   Window window = MakeWindow("", 4, 65);
   window.row = 10;
   window.column = 7;
+  window.fields.bits = 0x11;
   window.fields.entries = {{2, 1, 2, 63, 0x80, 0, 0, 0}};
   SetCursor(window, 2, 4);
   return window;
@@ -82,11 +83,11 @@ class CursorWatch : public KeySource {
   ScriptKeySource keys_;
 };
 
-TEST(ScreenCursor, FollowsTheTypingAndStaysOnTheLastCellOfAFullField) {
+TEST(ScreenCursor, FollowsTheOvertypingAndStaysOnTheLastCellOfAFullField) {
   Window window = Prompt();  // the field's first cell is at screen column 8
   CursorWatch watch(window, "text ab\nkey Home Right End Backspace\ntext " + std::string(70, 'x') +
                                 "\nkey Enter");
-  ReadResult result = ReadKeyboard(&window, watch, [] {});
+  ReadResult result = ReadKeyboard(&window, kFieldModeFlag, watch, [] {});
   EXPECT_EQ(result.bytes.size(), 63u);
   std::vector<int> expected = {8, 9, 10, 8, 9, 10, 9};  // typing, then Home Right End Backspace
   for (int typed = 1; typed <= 70; ++typed) expected.push_back(8 + std::min(1 + typed, 62));

@@ -84,17 +84,39 @@ TEST(Screen, TheVisiblePartStartsAtTheOriginAndBlanksLieBeyondTheBuffer) {
   EXPECT_EQ(Sketch(screen, 2, 1, 4), "    ");
 }
 
-TEST(Screen, TheHighlightedFieldShowsInTheHighlightAttribute) {
-  Window window = Placed(0, 0, 3, 5);
-  window.framed = false;
-  window.fields.highlightAttribute = 0x70;
-  window.fields.entries = {FieldEntry{1, 1, 1, 3, 0xC0, 'A', 0, 'A'}};
-  window.selected = 0;
-  Screen screen = ComposeScreen({&window});
-  EXPECT_EQ(screen.at(1, 0).attribute, 0x07);
-  EXPECT_EQ(screen.at(1, 1).attribute, 0x70);
-  EXPECT_EQ(screen.at(1, 3).attribute, 0x70);
-  EXPECT_EQ(screen.at(1, 4).attribute, 0x07);
+TEST(Screen, SelectFieldsShowInTheirOwnSelectedOrPointedColour) {
+  struct Case {
+    const char* name;
+    std::uint8_t currentSelect;  // header byte 3
+    std::uint8_t secondType;
+    std::uint8_t first, second, echo;  // the attributes shown at column 1 of rows 0, 1, 2
+  };
+  // Field 1 and 2 are select fields of normal colours 1Eh and 2Eh; field 3 is an echo field.
+  // The pointer's colour is 70h, a selected field's 4Fh; the window's own attribute is 07h.
+  const Case cases[] = {
+      {"no pointer named: the first select field", 0, 0xC0, 0x70, 0x2E, 0x07},
+      {"the pointer on field 2", 2, 0xC0, 0x1E, 0x70, 0x07},
+      {"field 2 selected", 1, 0xC2, 0x70, 0x4F, 0x07},
+      {"field 2 selected and pointed at", 2, 0xC3, 0x1E, 0x70, 0x07},
+      {"a pointer on the echo field names no select field", 3, 0xC0, 0x70, 0x2E, 0x07},
+  };
+  for (const Case& c : cases) {
+    Window window = Placed(0, 0, 3, 5);
+    window.framed = false;
+    window.fields.pointedColour = 0x70;
+    window.fields.selectedColour = 0x4F;
+    window.fields.currentSelect = c.currentSelect;
+    window.fields.entries = {FieldEntry{0, 1, 0, 3, 0xC0, 'A', 0x1E, 'A'},
+                             FieldEntry{1, 1, 1, 3, c.secondType, 'B', 0x2E, 'B'},
+                             FieldEntry{2, 1, 2, 3, 0x40, 0, 0x3E, 0}};
+    Screen screen = ComposeScreen({&window});
+    EXPECT_EQ(screen.at(0, 1).attribute, c.first) << c.name;
+    EXPECT_EQ(screen.at(0, 3).attribute, c.first) << c.name;
+    EXPECT_EQ(screen.at(1, 1).attribute, c.second) << c.name;
+    EXPECT_EQ(screen.at(2, 1).attribute, c.echo) << c.name;
+    EXPECT_EQ(screen.at(0, 0).attribute, 0x07) << c.name;  // beside the fields
+    EXPECT_EQ(screen.at(1, 4).attribute, 0x07) << c.name;
+  }
 }
 
 TEST(Screen, LogicalAttributesShowThroughThePalette) {

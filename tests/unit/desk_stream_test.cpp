@@ -64,7 +64,6 @@ TEST(WindowStream, EachCommandOfKindZeroChangesWhatItNames) {
       {"E2h attribute", {0xE2, 0x1E}, [](const Window& w) { return w.attribute == 0x1E; }},
       {"EFh title", {0xEF, 3, 'T', 'o', 'p'}, [](const Window& w) { return w.title == "Top"; }},
       {"EFh empty title", {0xEF, 0}, [](const Window& w) { return w.title.empty(); }},
-      {"F4h current field", {0xF4, 1}, [](const Window& w) { return w.currentField == 1; }},
       {"several in a row",
        {0xD7, 0xC5, 2, 3, 0xC0, 1, 1, 0xE2, 0x70},
        [](const Window& w) {
@@ -177,41 +176,149 @@ TEST(WindowStream, ATextRunShowsItsCharactersControlCharactersTooInTheCurrentAtt
   EXPECT_EQ(CellAt(cut, 0, 0)->character, ' ');
 }
 
-// The menu's field table for two items with the IDs AA and BB.
+// The menu's field table for two items with the IDs AA and BB: E5h 18h, then FFh and the table.
 Bytes MenuFieldTable() {
   return Stream(0x00, {0xE5, 0x18, 0xFF, 0x03, 0x53, 0x00, 0x00, 0x09, 0x01,  //
                        2,    9,    2,    9,    0x40, 0,    0,    0,           //
-                       3,    1,    3,    18,   0xC0, 'A',  0x01, 'A',         //
-                       4,    1,    4,    18,   0xC0, 'B',  0x01, 'B'});
+                       3,    1,    3,    18,   0xC0, 'A',  0x1E, 'A',         //
+                       4,    1,    4,    18,   0xC0, 'B',  0x2E, 'B'});
 }
 
-TEST(WindowStream, AFieldTableDefinesTheFieldsAndHighlightsTheFirstItem) {
+TEST(WindowStream, AFieldTableKeepsItsHeaderAndEntriesAsWritten) {
   Window window = TestWindow();
   StreamEffects effects = InterpretStream(window, MenuFieldTable());
   EXPECT_TRUE(effects.fieldTable);
   const FieldTable& table = window.fields;
-  EXPECT_EQ(table.mode, 0x53);
-  EXPECT_EQ(table.highlightAttribute, 0x09);
-  EXPECT_EQ(table.normalAttribute, 0x01);
+  EXPECT_EQ(table.bits, 0x53);
+  EXPECT_EQ(table.currentInput, 0);
+  EXPECT_EQ(table.currentSelect, 0);
+  EXPECT_EQ(table.pointedColour, 0x09);
+  EXPECT_EQ(table.selectedColour, 0x01);
+  EXPECT_TRUE(table.twoLetter);
   ASSERT_EQ(table.entries.size(), 3u);
-  const FieldEntry& item = table.entries[1];
-  EXPECT_EQ(item.firstRow, 3);
+  const FieldEntry& item = table.entries[2];
+  EXPECT_EQ(item.firstRow, 4);
   EXPECT_EQ(item.firstColumn, 1);
-  EXPECT_EQ(item.lastRow, 3);
+  EXPECT_EQ(item.lastRow, 4);
   EXPECT_EQ(item.lastColumn, 18);
   EXPECT_EQ(item.type, 0xC0);
-  EXPECT_EQ(item.byte6, 'A');
-  EXPECT_EQ(item.byte7, 0x01);
-  EXPECT_EQ(item.byte8, 'A');
-  EXPECT_EQ(window.selected, 1);
+  EXPECT_EQ(item.firstKey, 'B');
+  EXPECT_EQ(item.colour, 0x2E);
+  EXPECT_EQ(item.secondKey, 'B');
+  // The bytes as written, from the header on, are the ones the desk last left there.
+  Bytes stream = MenuFieldTable();
+  EXPECT_EQ(table.lastLeft, Bytes(stream.begin() + 7, stream.end()));
+  EXPECT_FALSE(table.address.has_value()) << "a stream interpreted on its own";
 }
 
-TEST(WindowStream, FeHResetsTheHighlightToTheFirstItem) {
+struct EntrySizeCase {
+  const char* name;
+  Bytes commands;
+  std::size_t entries;
+  std::uint8_t lastKey, lastColour, lastSecondKey;
+  std::uint8_t attributeAfter;  // E2h 5Ah follows the table: read when the table ends right
+};
+
+TEST(WindowStream, EntriesAreEightBytesOnlyAfterTheTwoLetterStyle) {
+  const EntrySizeCase cases[] = {
+      {"E5h 18h: two-letter",
+       {0xE5, 0x18, 0xFF, 2, 0x53, 0,   0,    9,   1,  //
+        1,    1,    1,    5, 0xC0, 'A', 0x1E, 'B',     //
+        2,    1,    2,    5, 0xC0, 'C', 0x2E, 'D', 0xE2, 0x5A},
+       2,
+       'C',
+       0x2E,
+       'D',
+       0x5A},
+      {"no E5h: seven bytes",
+       {0xFF, 2, 0x53, 0, 0,    9,   1,     //
+        1,    1, 1,    5, 0xC0, 'A', 0x1E,  //
+        2,    1, 2,    5, 0xC0, 'C', 0x2E, 0xE2, 0x5A},
+       2,
+       'C',
+       0x2E,
+       0,
+       0x5A},
+      {"E5h 08h: another style, seven bytes",
+       {0xE5, 0x08, 0xFF, 1, 0x53, 0, 0, 9, 1,  //
+        2, 1, 2, 5, 0xC0, 'C', 0x2E, 0xE2, 0x5A},
+       1,
+       'C',
+       0x2E,
+       0,
+       0x5A},
+      {"E5h 38h: bits 5-4 are 11, seven bytes",
+       {0xE5, 0x38, 0xFF, 1, 0x53, 0, 0, 9, 1,  //
+        2, 1, 2, 5, 0xC0, 'C', 0x2E, 0xE2, 0x5A},
+       1,
+       'C',
+       0x2E,
+       0,
+       0x5A},
+  };
+  for (const EntrySizeCase& c : cases) {
+    Window window = TestWindow();
+    InterpretStream(window, Stream(0x00, c.commands));
+    ASSERT_EQ(window.fields.entries.size(), c.entries) << c.name;
+    const FieldEntry& last = window.fields.entries.back();
+    EXPECT_EQ(last.firstKey, c.lastKey) << c.name;
+    EXPECT_EQ(last.colour, c.lastColour) << c.name;
+    EXPECT_EQ(last.secondKey, c.lastSecondKey) << c.name;
+    EXPECT_EQ(window.attribute, c.attributeAfter) << c.name;
+  }
+}
+
+TEST(WindowStream, TheTwoLetterStyleLastsForItsOwnStreamOnly) {
   Window window = TestWindow();
-  InterpretStream(window, MenuFieldTable());
-  window.selected = 2;
-  InterpretStream(window, Stream(0x00, {0xFE}));
-  EXPECT_EQ(window.selected, 1);
+  InterpretStream(window, Stream(0x00, {0xE5, 0x18}));
+  InterpretStream(window, Stream(0x00, {0xFF, 1, 0x53, 0, 0, 9, 1, 2, 1, 2, 5, 0xC0, 'C', 0x2E}));
+  ASSERT_EQ(window.fields.entries.size(), 1u);
+  EXPECT_FALSE(window.fields.twoLetter);
+}
+
+std::vector<std::uint8_t> Types(const Window& window) {
+  std::vector<std::uint8_t> types;
+  for (const FieldEntry& entry : window.fields.entries) types.push_back(entry.type);
+  return types;
+}
+
+TEST(WindowStream, FeHAndFdHClearTheFieldBitsAndLeaveThePointer) {
+  struct Case {
+    std::uint8_t command;
+    Bytes types;
+  };
+  for (const Case& c : {Case{0xFE, {0x40, 0xC0, 0xC0}}, Case{0xFD, {0x40, 0xC2, 0xC2}}}) {
+    Window window = TestWindow();
+    InterpretStream(window, MenuFieldTable());
+    window.fields.entries[1].type = 0xC3;
+    window.fields.entries[2].type = 0xC2;
+    window.fields.currentSelect = 3;
+    InterpretStream(window, Stream(0x00, {c.command}));
+    EXPECT_EQ(Types(window), c.types) << int(c.command);
+    EXPECT_EQ(window.fields.currentSelect, 3) << int(c.command);
+  }
+}
+
+TEST(WindowStream, F4hMakesAFillInFieldCurrentAndPutsTheCursorAtItsStart) {
+  struct Case {
+    std::uint8_t field;
+    std::uint8_t currentInput;
+    int cursorRow, cursorColumn;
+  };
+  // Field 1 is a fill-in field at row 2, column 1; field 2 a select field; field 3 a fill-in
+  // field at row 3, column 4.
+  const Case cases[] = {{1, 1, 2, 1}, {3, 3, 3, 4}, {2, 0, 0, 0}, {4, 0, 0, 0}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    Window window = TestWindow();
+    InterpretStream(window, Stream(0x00, {0xFF, 3, 0x11, 0, 0,    0,   0,  //
+                                          2,    1, 2,    8, 0x80, 0,   0,  //
+                                          1,    1, 1,    8, 0xC0, 'A', 0,  //
+                                          3,    4, 3,    8, 0x80, 0,   0}));
+    InterpretStream(window, Stream(0x00, {0xF4, c.field}));
+    EXPECT_EQ(window.fields.currentInput, c.currentInput) << int(c.field);
+    EXPECT_EQ(window.cursorRow, c.cursorRow) << int(c.field);
+    EXPECT_EQ(window.cursorColumn, c.cursorColumn) << int(c.field);
+  }
 }
 
 TEST(WindowStream, AFieldTableThatDoesNotFitTheStreamChangesNothing) {
@@ -278,10 +385,44 @@ TEST(WindowStream, InterpretationStopsAtTheEndOfTheStreamOrAtAnUnknownCommand) {
   }
 }
 
-TEST(WindowStream, ShortDataIsNotAStream) {
-  EXPECT_FALSE(IsWindowStream({0x1B, 0x00, 0x00}));
-  EXPECT_FALSE(IsWindowStream({'a', 0x00, 0x00, 0x00}));
-  EXPECT_TRUE(IsWindowStream({0x1B, 0x00, 0x00, 0x00}));
+struct SplitCase {
+  const char* name;
+  Bytes data;
+  std::vector<WritePart> parts;
+  bool oneStream;
+};
+
+TEST(WindowStream, AWriteIsSplitIntoTextAndStreamsAtEscAndAByteBelow20h) {
+  const SplitCase cases[] = {
+      {"text", {'a', 'b'}, {{false, 0, 2}}, false},
+      {"one stream", {0x1B, 0x00, 0x01, 0x00, 0xFE}, {{true, 0, 5}}, true},
+      {"text, stream, text",
+       {'a', 0x1B, 0x00, 0x01, 0x00, 0xFE, 'b', 'c'},
+       {{false, 0, 1}, {true, 1, 5}, {false, 6, 2}},
+       false},
+      {"two streams",
+       {0x1B, 0x00, 0x01, 0x00, 0xD7, 0x1B, 0x10, 0x01, 0x00, 0x84},
+       {{true, 0, 5}, {true, 5, 5}},
+       false},
+      {"ESC and a byte from 20h on is text", {0x1B, 'A', 'b'}, {{false, 0, 3}}, false},
+      {"ESC last is text", {'a', 0x1B}, {{false, 0, 2}}, false},
+      {"a length word past the end", {0x1B, 0x00, 0x09, 0x00, 0xD7}, {{true, 0, 5}}, true},
+      {"a header cut short", {'a', 0x1B, 0x00, 0x01}, {{false, 0, 1}, {true, 1, 3}}, false},
+      {"a length word before the end",
+       {0x1B, 0x00, 0x01, 0x00, 0xD7, 'x'},
+       {{true, 0, 5}, {false, 5, 1}},
+       false},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<WritePart> parts = SplitWrite(c.data);
+    ASSERT_EQ(parts.size(), c.parts.size()) << c.name;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(parts[i].stream, c.parts[i].stream) << c.name << " " << i;
+      EXPECT_EQ(parts[i].offset, c.parts[i].offset) << c.name << " " << i;
+      EXPECT_EQ(parts[i].size, c.parts[i].size) << c.name << " " << i;
+    }
+    EXPECT_EQ(IsWindowStream(c.data), c.oneStream) << c.name;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dvapi/stream_buffer.h"
 #include "fake_dv.h"
 #include "menu/display_attributes.h"
+#include "menu/selection.h"
 #include "menu_model_builder.h"
 
 namespace {
@@ -272,6 +273,34 @@ TEST_F(MenuWindow, AHandleDesqviewGivesForTheFieldTableReplacesTheOwnWindow) {
   EXPECT_EQ(messages[14].stack.back(), Window) << "the field table goes to the old handle";
   EXPECT_EQ(messages[15].stack.back(), replaced) << "BD";
   EXPECT_EQ(messages[18].stack.back(), replaced) << "redraw";
+}
+
+// DESQview reads and writes the table in place at every keyboard read: the bytes the program
+// wrote must still be there when the selection reads, after the menu routine has returned and
+// other calls have used the stack.
+TEST_F(MenuWindow, TheFieldTableIsStillInPlaceAtEverySelectionRead) {
+  WorkedExample();
+  std::uint32_t address = 0;
+  Bytes written;
+  std::vector<Bytes> atReads;
+  dv.answer = [&](const Call& call, std::vector<std::uint32_t>&) {
+    if (call.IsStream() && call.data[4] == 0xE5) {
+      address = call.stack[0];
+      written = call.data;
+    }
+    if (call.IsMessage() && call.message() == 0x04) {
+      atReads.push_back(fake_dv::BytesAt(address, written.size()));
+    }
+    return false;
+  };
+  Build();
+  dv.reads = {"\x02Y", "\x03Y"};
+  ObjectHandle window = Window;
+  EXPECT_EQ(WaitForSelection(Keyboard, window), 1);
+  EXPECT_EQ(WaitForSelection(Keyboard, window), 2);
+  ASSERT_EQ(atReads.size(), 2u);
+  EXPECT_EQ(atReads[0], written);
+  EXPECT_EQ(atReads[1], written);
 }
 
 TEST_F(MenuWindow, ItemIdsKeepTheirCase) {

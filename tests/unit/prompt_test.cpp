@@ -194,6 +194,29 @@ TEST_F(Prompt, AHandleDesqviewGivesForTheFieldTableServesTheRestOfThePrompt) {
   EXPECT_EQ(m[17].stack, Stack{replaced});
 }
 
+// DESQview works on the input field's table in place until input is over: the bytes the prompt
+// wrote must still be there when it reads and when it frees the window.
+TEST_F(Prompt, TheFieldTableIsStillInPlaceThroughTheReadAndTheFree) {
+  std::uint32_t address = 0;
+  Bytes written;
+  std::vector<Bytes> seen;
+  dv.answer = [&](const Call& call, Stack&) {
+    if (call.IsStream() && call.data[4] == 0xE5) {
+      address = call.stack[0];
+      written = call.data;
+    }
+    if (call.IsMessage() && (call.message() == 0x04 || call.message() == 0x02)) {
+      seen.push_back(fake_dv::BytesAt(address, written.size()));
+    }
+    return false;
+  };
+  dv.reads.push_back("abc");
+  Ask();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], written) << "at the read";
+  EXPECT_EQ(seen[1], written) << "at the free";
+}
+
 TEST_F(Prompt, TheKeyboardIsNeverFreed) {
   Ask();
   int frees = 0;

@@ -31,6 +31,15 @@ TEST(ComRun, CarryFromTheServerReachesTheProgram) {
   EXPECT_EQ(dosrun::RunCom(code, "", dos).exitCode, 1);
 }
 
+TEST(ComRun, AnInterruptOverwritesTheKibibyteBelowTheStackPointerAndNothingAbove) {
+  // push 77h; mov bp,sp; mov byte [bp-10],55h; mov ah,4Ah; int 21h;
+  // mov al,[bp-10]; add al,[bp]; mov ah,4Ch; int 21h: exits with the sum of the two bytes.
+  FakeDos dos;
+  const Bytes code = {0x68, 0x77, 0x00, 0x89, 0xE5, 0xC6, 0x46, 0xF6, 0x55, 0xB4, 0x4A, 0xCD,
+                      0x21, 0x8A, 0x46, 0xF6, 0x02, 0x46, 0x00, 0xB4, 0x4C, 0xCD, 0x21};
+  EXPECT_EQ(dosrun::RunCom(code, "", dos).exitCode, (0xCC + 0x77) & 0xFF);
+}
+
 TEST(ComRun, WildProgramsStopWithTheirReason) {
   struct Case {
     const char* name;

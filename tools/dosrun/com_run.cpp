@@ -22,6 +22,13 @@ namespace {
 constexpr std::uint16_t kStartSp = 0xFFFE;
 constexpr std::uint32_t kInitialFlags = 0x0202;  // interrupts enabled, as DOS starts a program
 constexpr std::uint64_t kNoEndAddress = std::numeric_limits<std::uint64_t>::max();
+// The interrupt handlers of DOS, DESQview, the BIOS and resident programs run on the program's
+// stack and leave what they used below its stack pointer overwritten; the program keeps 1 KiB
+// for them (see com.ld). Each interrupt served here overwrites that much with this byte, so that
+// a program that still uses memory below its stack pointer (a local of a routine that has
+// returned, say) meets the same change as under DOS.
+constexpr std::uint16_t kHandlerStackUse = 0x400;
+constexpr std::uint8_t kHandlerStackByte = 0xCC;
 
 std::string Hex(unsigned value, int digits) {
   char text[16];
@@ -114,6 +121,7 @@ class Run {
   void addHooks();
   void interrupt(std::uint32_t number);
   void serve(std::uint8_t vector);
+  void useStackBelow(std::uint16_t ss, std::uint16_t sp);
   void badAccess(uc_mem_type type, std::uint64_t address);
   void fail(const std::string& why);
   void stop();
@@ -204,7 +212,9 @@ void Run::serve(std::uint8_t vector) {
     return stop();
   }
   if (IsKeepMemory(vector, regs)) result_.keptParagraphs = regs.bx;
-  GuestStack stack(memory_, ReadRegister(uc_, UC_X86_REG_SS), ReadRegister(uc_, UC_X86_REG_SP));
+  std::uint16_t ss = ReadRegister(uc_, UC_X86_REG_SS), sp = ReadRegister(uc_, UC_X86_REG_SP);
+  useStackBelow(ss, sp);
+  GuestStack stack(memory_, ss, sp);
   server_.serve(vector, regs, stack, memory_);
   WriteRegisters(uc_, regs);
   WriteRegister(uc_, UC_X86_REG_SP, stack.sp());
@@ -212,6 +222,11 @@ void Run::serve(std::uint8_t vector) {
   result_.exited = true;
   result_.exitCode = server_.exitCode();
   stop();
+}
+
+void Run::useStackBelow(std::uint16_t ss, std::uint16_t sp) {
+  std::uint16_t used = sp < kHandlerStackUse ? sp : kHandlerStackUse;
+  std::memset(memory_.at(Linear(ss, std::uint16_t(sp - used)), used), kHandlerStackByte, used);
 }
 
 void Run::badAccess(uc_mem_type type, std::uint64_t address) {

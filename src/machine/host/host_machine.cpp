@@ -17,9 +17,14 @@ std::string argument;
 bool hasArgument = false;
 
 // A far segment names a 64 KiB window of host memory starting at its base. Segments are given
-// out on demand and reused round-robin; an address only has to stay valid for one call.
+// out on demand and reused round-robin. An address stays valid as long as its segment is not
+// given out again: for the whole run, in practice, since the program's data lies in few places.
+// The objects the program hands over are small (its largest, a field table, is 1004 bytes): an
+// address is made in an existing window only while ObjectRoom bytes are left after it there, so
+// that no object reaches past its segment's end.
 constexpr std::uint16_t FirstSegment = 0x1000;
 constexpr int SegmentCount = 1024;
+constexpr std::size_t ObjectRoom = 0x1000;
 const std::uint8_t* bases[SegmentCount];
 int used = 0;
 int nextFree = 0;
@@ -74,7 +79,7 @@ std::uint16_t MessageCall(std::uint8_t message, std::uint8_t selector, std::uint
 std::uint32_t FarAddress(const void* data) {
   auto p = static_cast<const std::uint8_t*>(data);
   for (int i = 0; i < used; ++i)
-    if (p >= bases[i] && p < bases[i] + 0x10000)
+    if (p >= bases[i] && p < bases[i] + (0x10000 - ObjectRoom))
       return (std::uint32_t(FirstSegment + i) << 16) | std::uint32_t(p - bases[i]);
   int slot = nextFree;
   nextFree = (nextFree + 1) % SegmentCount;
