@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
-#include "desk/dosbox_setup.h"
+#include "desk/program_path.h"
 #include "desk/signals.h"
 
 extern char** environ;
@@ -42,56 +40,6 @@ std::string StartLine(std::size_t length, const ProgramInfo& info, std::uint16_t
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool IsExecutableFile(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-std::string Absolute(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  char buffer[PATH_MAX];
-  return getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
-}
-
-// The application's drive and directory as a DOS name: a drive byte that is no letter (a blank:
-// none given) means the current drive; an empty directory means the drive's current one.
-std::string DosDirectory(const DriveMap& drives, const ProgramInfo& info) {
-  std::uint8_t upper = info.drive & 0xDF;
-  char drive = upper >= 'A' && upper <= 'Z' ? char(info.drive) : drives.currentDrive();
-  return std::string(1, drive) + ":" + info.directory;
-}
-
-// An executable of that name in a folder of the host's PATH (an empty entry is the host's
-// working directory, as for the shell), or "".
-std::string SearchPath(const std::string& name) {
-  const char* variable = std::getenv("PATH");
-  std::string path = variable ? variable : "";
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = std::min(path.find(':', start), path.size());
-    std::string folder = end > start ? path.substr(start, end - start) : ".";
-    std::string candidate = folder + "/" + name;
-    if (IsExecutableFile(candidate)) return Absolute(candidate);
-    start = end + 1;
-  }
-  return "";
-}
-
-// The host path of the program: a name with a drive or a slash is a DOS name; a bare name is
-// looked for in the application's directory, then on the host's PATH. "" when none is found.
-std::string ProgramPath(const DriveMap& drives, const ProgramInfo& info) {
-  const std::string& name = info.program;
-  if (name.empty()) return "";
-  bool hasDrive = name.size() >= 2 && name[1] == ':';
-  if (hasDrive || name.find_first_of("/\\") != std::string::npos) {
-    std::string path = drives.hostPath(name);
-    return IsExecutableFile(path) ? Absolute(path) : "";
-  }
-  std::string separator = info.directory.empty() ? "" : "\\";
-  std::string local = drives.hostPath(DosDirectory(drives, info) + separator + name);
-  return IsExecutableFile(local) ? Absolute(local) : SearchPath(name);
 }
 
 // What a started process's standard streams are: the null device for input (a process beside
@@ -196,10 +144,10 @@ std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
 // process cannot be started.
 bool Launcher::spawn(const ProgramInfo& info) {
   if (dvpfile::IsDosProgramName(info.program)) return dosbox_.start(info);
-  std::string folder = drives_.hostPath(DosDirectory(drives_, info));
+  std::string folder = drives_.hostPath(ApplicationDirectory(drives_, info));
   std::string program = ProgramPath(drives_, info);
   if (!IsDirectory(folder) || program.empty()) return false;
-  folder = Absolute(folder);
+  folder = AbsolutePath(folder);
   std::vector<std::string> arguments = SplitParameters(info.parameters);
   if (config_.launch == LaunchMode::kTmux) {
     return RunInTmux(TmuxCommand(info, program, arguments, folder), folder);

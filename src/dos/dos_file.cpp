@@ -5,8 +5,8 @@
 
 uint16_t OpenFile(TextView name, uint8_t mode, uint16_t& handle) {
   // DOS wants the name zero-ended.
-  char zeroEnded[64];
-  uint16_t length = name.length < 63 ? name.length : 63;
+  char zeroEnded[OpenNameLimit + 1];
+  uint16_t length = name.length < OpenNameLimit ? name.length : OpenNameLimit;
   for (uint16_t i = 0; i < length; ++i) zeroEnded[i] = name.chars[i];
   zeroEnded[length] = 0;
   Registers regs{};

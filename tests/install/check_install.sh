@@ -12,21 +12,27 @@ fail() {
   echo "$*" >&2
   status=1
 }
-for program in skipjack dvp; do
+for program in skipjack dvp skipjack-check; do
   [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not installed"
 done
-for page in man1/skipjack.1 man1/dvp.1 man5/skipjack.5; do
+for page in man1/skipjack.1 man1/dvp.1 man1/skipjack-check.1 man5/skipjack.5; do
   [[ -f "$prefix/share/man/$page" ]] || fail "share/man/$page is not installed"
 done
 # man finds the pages under the prefix, by section.
-for wanted in "1 skipjack" "1 dvp" "5 skipjack"; do
+for wanted in "1 skipjack" "1 dvp" "1 skipjack-check" "5 skipjack"; do
   read -r section name <<<"$wanted"
   man -M "$prefix/share/man" -w "$section" "$name" >/dev/null 2>&1 ||
     fail "man does not find $name($section) under the prefix"
 done
 # The installed programs run.
-"$prefix/bin/dvp" --help | grep -q '^usage: dvp make' || fail "the installed dvp does not run"
+# grep reads the whole help: with -q it could stop early and leave dvp a broken pipe.
+"$prefix/bin/dvp" --help | grep '^usage: dvp make' >/dev/null ||
+  fail "the installed dvp does not run"
 line=$(DESK_DV=none "$prefix/bin/skipjack" missing.mdf </dev/null)
 [[ "$line" == "This program requires DESQview version 2.01 or later."* ]] ||
   fail "the installed skipjack does not run: $line"
+code=0
+line=$(cd "$prefix" && "$prefix/bin/skipjack-check" missing.mdf) || code=$?
+[[ $code == 2 && "$line" == "missing.mdf: error: Unable to read menu description file." ]] ||
+  fail "the installed skipjack-check does not run: $line"
 exit $status
