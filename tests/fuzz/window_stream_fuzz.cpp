@@ -90,16 +90,22 @@ struct Session {
     return left.empty() ? 0 : left.back();
   }
 
-  // A query's answer goes into the stream itself: the bytes just past it stay as they were.
+  // Every write's bytes lie at kData. A query's answer goes into the stream itself, and the desk
+  // works on a field table in place, where a stream that defined one lay (what lies there now
+  // is the program's business, as under DESQview): so no byte past the furthest any write has
+  // reached may change.
   void write(std::uint32_t window, const std::uint8_t* bytes, std::size_t count) {
     const std::uint8_t guard[kGuard] = {0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5};
     memory.write(kData, bytes, count);
-    memory.write(kData + std::uint32_t(count), guard, kGuard);
+    reach = std::max(reach, count);
+    memory.write(kData + std::uint32_t(reach), guard, kGuard);
     message(0x0500, window, {kData, std::uint32_t(count)});
     std::uint8_t after[kGuard];
-    memory.read(kData + std::uint32_t(count), after, kGuard);
-    if (std::memcmp(after, guard, kGuard) != 0) fuzz::Fail("the desk wrote past a stream");
+    memory.read(kData + std::uint32_t(reach), after, kGuard);
+    if (std::memcmp(after, guard, kGuard) != 0) fuzz::Fail("the desk wrote past the streams");
   }
+
+  std::size_t reach = 0;  // the most bytes a write of this run has held
 };
 
 // A stream runs to the end its length word gives (or the input's end); text runs to the next
