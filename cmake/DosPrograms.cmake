@@ -8,22 +8,22 @@ set(REAL_DOS_LAYER_OBJECTS
   ${REAL_MODE_DIR}/src/dos/dos_file.cpp.o ${REAL_MODE_DIR}/src/dos/process.cpp.o)
 # Those objects are freestanding_check's: each program here is linked after it has built them.
 
-# The loader and the load request it shares with the desk, which live under desk/loader.
+# The loader and the load request it shares with the desk, which live under desk/launch/loader.
 block()
   list(APPEND REAL_MODE_INCLUDE_DIRS ${PROJECT_SOURCE_DIR})
-  real_mode_objects(loader_objects ${PROJECT_SOURCE_DIR}/desk/loader/loader.cpp
-    ${PROJECT_SOURCE_DIR}/desk/loader/load_request.cpp)
+  real_mode_objects(loader_objects ${PROJECT_SOURCE_DIR}/desk/launch/loader/loader.cpp
+    ${PROJECT_SOURCE_DIR}/desk/launch/loader/load_request.cpp)
   set(DOS_LOADER_OBJECTS ${loader_objects} PARENT_SCOPE)
 endblock()
 real_mode_com(dos_loader_com ${REAL_MODE_DIR}/LOADER.COM
   ${DOS_LOADER_OBJECTS} ${REAL_DOS_LAYER_OBJECTS} ${REAL_MACHINE_OBJECTS})
 add_dependencies(dos_loader_com real_machine_objects freestanding_check)
 
-# The desk carries the loader's bytes (desk/dos_loader_image.h).
+# The desk carries the loader's bytes (desk/launch/dos_loader_image.h).
 set(DOS_LOADER_IMAGE ${CMAKE_BINARY_DIR}/generated/dos_loader_image.cpp)
 add_custom_command(OUTPUT ${DOS_LOADER_IMAGE}
   COMMAND ${CMAKE_COMMAND} -DINPUT=${REAL_MODE_DIR}/LOADER.COM -DOUTPUT=${DOS_LOADER_IMAGE}
-          -DHEADER=desk/dos_loader_image.h -DNAME=kDosLoader
+          -DHEADER=desk/launch/dos_loader_image.h -DNAME=kDosLoader
           -P ${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake
   DEPENDS ${REAL_MODE_DIR}/LOADER.COM dos_loader_com ${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake
   COMMENT "Embedding LOADER.COM in the desk"

@@ -1,5 +1,5 @@
 # Writes a C++ source that holds the bytes of a file as an array of the desk:
-#   cmake -DINPUT=FILE -DOUTPUT=SOURCE -DHEADER=desk/x.h -DNAME=kName -P EmbedBytes.cmake
+#   cmake -DINPUT=FILE -DOUTPUT=SOURCE -DHEADER=desk/room/x.h -DNAME=kName -P EmbedBytes.cmake
 # The source defines NAME (the bytes) and NAME##Size, as HEADER declares them.
 file(READ ${INPUT} hex HEX)
 string(LENGTH "${hex}" digits)

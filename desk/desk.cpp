@@ -2,8 +2,8 @@
 #include "desk/desk.h"
 
 #include "desk/desk_state.h"
-#include "desk/messages.h"
-#include "desk/register_calls.h"
+#include "desk/dv/messages.h"
+#include "desk/dv/register_calls.h"
 
 namespace desk {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
 
 namespace desk {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "desk/program_end_pause.h"
-#include "desk/screen_cursor.h"
-#include "desk/terminal_key_source.h"
+#include "desk/screen/screen_cursor.h"
+#include "desk/terminal/program_end_pause.h"
+#include "desk/terminal/terminal_key_source.h"
 
 namespace desk {
 

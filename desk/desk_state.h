@@ -6,18 +6,18 @@
 #include <memory>
 #include <optional>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
+#include "desk/core/key_script.h"
+#include "desk/core/trace.h"
 #include "desk/desk.h"
-#include "desk/dos_services.h"
-#include "desk/drive_map.h"
-#include "desk/error_box.h"
-#include "desk/key_script.h"
-#include "desk/launcher.h"
-#include "desk/objects.h"
-#include "desk/screen_dump.h"
-#include "desk/screen_svg.h"
-#include "desk/terminal_screen.h"
-#include "desk/trace.h"
+#include "desk/dos/dos_services.h"
+#include "desk/dos/drive_map.h"
+#include "desk/dv/error_box.h"
+#include "desk/dv/objects.h"
+#include "desk/launch/launcher.h"
+#include "desk/screen/screen_dump.h"
+#include "desk/screen/screen_svg.h"
+#include "desk/terminal/terminal_screen.h"
 
 namespace desk {
 

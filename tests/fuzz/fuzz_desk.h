@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
 #include "desk/desk.h"
 #include "machine/host/desk_handler.h"
 #include "machine/host/interrupt_handler.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/key_script.h"
+#include "desk/core/key_script.h"
 #include "fuzz_desk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

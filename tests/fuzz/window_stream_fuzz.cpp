@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
 #include "desk/desk.h"
 #include "fuzz_desk.h"
 #include "tests/unit/desk_fake_stack.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the desk's DOS loader under DOSBox (headless) on load requests written here byte by byte
-# from their documented layout (desk/loader/load_request.h), and checks what each run leaves: the
+# from their documented layout (desk/launch/loader/load_request.h), and checks what each run leaves: the
 # return code of the program it starts, and the line and DOS error code of each failure.
 #
 #   dos_loader_run.sh LOADER.COM TAILPROB.COM

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "desk/codepage.h"
+#include "desk/screen/codepage.h"
 
 namespace desk {
 namespace {

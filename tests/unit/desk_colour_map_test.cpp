@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "desk/colour_map.h"
+#include "desk/screen/colour_map.h"
 
 namespace desk {
 

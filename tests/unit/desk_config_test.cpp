@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "desk/dos_services.h"
+#include "desk/dos/dos_services.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

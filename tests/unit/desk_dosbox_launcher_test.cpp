@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "desk/dos_loader_image.h"
-#include "desk/dosbox_launcher.h"
-#include "desk/dosbox_setup.h"
-#include "desk/launcher.h"
+#include "desk/launch/dos_loader_image.h"
+#include "desk/launch/dosbox_launcher.h"
+#include "desk/launch/dosbox_setup.h"
+#include "desk/launch/launcher.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "desk/dosbox_setup.h"
+#include "desk/launch/dosbox_setup.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "desk/drive_map.h"
+#include "desk/dos/drive_map.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "desk/error_box.h"
+#include "desk/dv/error_box.h"
 #include "desk_fakes.h"
 
 namespace desk {

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
+#include "desk/core/key_script.h"
 #include "desk/desk.h"
-#include "desk/key_script.h"
 #include "desk_fake_stack.h"
 
 namespace desk_test {

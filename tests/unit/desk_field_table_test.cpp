@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "desk/field_table.h"
-#include "desk/field_table_home.h"
-#include "desk/read_answer.h"
+#include "desk/dv/field_table_home.h"
+#include "desk/window/field_table.h"
+#include "desk/window/read_answer.h"
 #include "desk_fakes.h"
 
 namespace desk {

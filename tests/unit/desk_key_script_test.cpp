@@ -1,8 +1,8 @@
 // The key script: its verbs, key names, comments, faults by line, and the source that plays it.
 #include <gtest/gtest.h>
 
-#include "desk/key_script.h"
-#include "desk/trace.h"
+#include "desk/core/key_script.h"
+#include "desk/core/trace.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

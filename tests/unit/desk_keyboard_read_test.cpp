@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "desk/bios_keys.h"
-#include "desk/field_edit.h"
-#include "desk/keyboard_read.h"
-#include "desk/menu_keys.h"
+#include "desk/core/bios_keys.h"
+#include "desk/dv/keyboard_read.h"
+#include "desk/window/field_edit.h"
+#include "desk/window/menu_keys.h"
 #include "desk_fakes.h"
 
 namespace desk {

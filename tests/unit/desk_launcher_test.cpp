@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "desk/launcher.h"
-#include "desk/program_end_pause.h"
+#include "desk/launch/launcher.h"
+#include "desk/terminal/program_end_pause.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

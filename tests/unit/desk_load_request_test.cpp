@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/loader/load_request.h"
+#include "desk/launch/loader/load_request.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/menu_click.h"
+#include "desk/window/menu_click.h"
 #include "desk_fakes.h"
 
 namespace desk {

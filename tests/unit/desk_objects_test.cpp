@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "desk/messages.h"
-#include "desk/objects.h"
-#include "desk/window_stream.h"
+#include "desk/dv/messages.h"
+#include "desk/dv/objects.h"
+#include "desk/dv/window_stream.h"
 #include "desk_fakes.h"
 
 namespace desk {

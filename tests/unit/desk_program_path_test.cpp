@@ -1,7 +1,7 @@
 // Where an application runs and where its DOS program lies, as whole DOS names.
 #include <gtest/gtest.h>
 
-#include "desk/program_path.h"
+#include "desk/launch/program_path.h"
 
 namespace desk {
 namespace {

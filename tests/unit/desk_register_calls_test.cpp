@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "desk/objects.h"
-#include "desk/register_calls.h"
+#include "desk/dv/objects.h"
+#include "desk/dv/register_calls.h"
 #include "desk_fakes.h"
 
 namespace desk {

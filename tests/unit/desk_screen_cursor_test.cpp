@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "desk/keyboard_read.h"
-#include "desk/screen_cursor.h"
+#include "desk/dv/keyboard_read.h"
+#include "desk/screen/screen_cursor.h"
 #include "desk_fakes.h"
 
 namespace desk {

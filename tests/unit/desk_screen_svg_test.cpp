@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
-#include "desk/screen_svg.h"
-#include "desk/window.h"
+#include "desk/core/config.h"
+#include "desk/screen/screen_svg.h"
+#include "desk/window/window.h"
 #include "desk_fakes.h"
 
 namespace desk {

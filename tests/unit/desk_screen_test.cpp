@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "desk/error_box.h"
-#include "desk/objects.h"
-#include "desk/palette.h"
-#include "desk/screen.h"
-#include "desk/screen_dump.h"
+#include "desk/dv/error_box.h"
+#include "desk/dv/objects.h"
+#include "desk/screen/palette.h"
+#include "desk/screen/screen.h"
+#include "desk/screen/screen_dump.h"
 #include "desk_fakes.h"
 
 namespace desk {

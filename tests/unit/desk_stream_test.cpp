@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "desk/objects.h"
-#include "desk/window_stream.h"
+#include "desk/dv/objects.h"
+#include "desk/dv/window_stream.h"
 #include "desk_fakes.h"
 
 namespace desk {

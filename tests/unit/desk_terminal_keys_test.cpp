@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "desk/terminal_keys.h"
+#include "desk/terminal/terminal_keys.h"
 
 namespace desk {
 namespace {

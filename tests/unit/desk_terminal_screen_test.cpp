@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/terminal_screen.h"
+#include "desk/terminal/terminal_screen.h"
 
 namespace desk {
 namespace {

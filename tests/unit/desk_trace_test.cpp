@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "desk/trace.h"
+#include "desk/core/trace.h"
 #include "desk_temp_folder.h"
 
 namespace desk {

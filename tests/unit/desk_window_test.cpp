@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/window.h"
+#include "desk/window/window.h"
 
 namespace desk {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "desk/error_box.h"
-#include "desk/guest_bytes.h"
+#include "desk/dv/error_box.h"
+#include "desk/guest/guest_bytes.h"
 #include "machine/host/desk_call.h"
 
 namespace check {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
-#include "desk/dos_services.h"
-#include "desk/drive_map.h"
-#include "desk/trace.h"
+#include "desk/core/config.h"
+#include "desk/core/trace.h"
+#include "desk/dos/dos_services.h"
+#include "desk/dos/drive_map.h"
 #include "machine/host/interrupt_handler.h"
 
 namespace check {

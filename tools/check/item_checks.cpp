@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "desk/program_path.h"
+#include "desk/launch/program_path.h"
 #include "dos/current_directory.h"
 #include "dos/dos_file.h"
 #include "dvpfile/image_checks.h"

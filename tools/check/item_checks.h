@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "desk/drive_map.h"
+#include "desk/dos/drive_map.h"
 #include "tools/check/diagnostic.h"
 
 namespace check {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
-#include "desk/drive_map.h"
+#include "desk/core/config.h"
+#include "desk/dos/drive_map.h"
 #include "tools/check/check_handler.h"
 #include "tools/check/diagnostic.h"
 #include "tools/check/item_checks.h"

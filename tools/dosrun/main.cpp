@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
 #include "desk/desk.h"
 #include "tools/dosrun/com_run.h"
 #include "tools/dosrun/desk_server.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "desk/config.h"
+#include "desk/core/config.h"
 #include "desk/desk.h"
 #include "machine/host/desk_handler.h"
 #include "machine/host/interrupt_handler.h"

@@ -1,0 +1,132 @@
+// The desk's settings from the DESK_* environment variables, with a message for each bad value.
+#include "desk/core/config.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace desk {
+namespace {
+
+// The value of an environment variable; unset and empty are the same.
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool AllDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// "none", or MAJOR.MM: the major version in the high byte, the two decimal digits after the
+// point as the minor version in the low byte (2.01 is 0201h, 2.60 is 023Ch).
+bool ParseVersion(const std::string& text, Config& config, std::string& error) {
+  if (text.empty()) return true;
+  if (text == "none") {
+    config.dvPresent = false;
+    return true;
+  }
+  std::size_t point = text.find('.');
+  std::string major = text.substr(0, point);
+  std::string minor = point == std::string::npos ? "" : text.substr(point + 1);
+  if (!AllDigits(major) || major.size() > 3 || std::atoi(major.c_str()) > 255 ||
+      !AllDigits(minor) || minor.size() != 2) {
+    error = "DESK_DV: \"" + text + "\" is neither none nor a version such as 2.01";
+    return false;
+  }
+  config.dvVersion = std::uint16_t(std::atoi(major.c_str()) << 8 | std::atoi(minor.c_str()));
+  return true;
+}
+
+bool CheckReadable(const char* name, const std::string& path, std::string& error) {
+  if (path.empty() || access(path.c_str(), R_OK) == 0) return true;
+  error = std::string(name) + ": cannot read " + path + ": " + std::strerror(errno);
+  return false;
+}
+
+// One entry of DESK_DRIVES: LETTER=FOLDER, the folder an existing directory.
+bool ParseDrive(const std::string& entry, Config& config, std::string& error) {
+  if (entry.size() < 3 || entry[1] != '=' || !std::isalpha(static_cast<unsigned char>(entry[0]))) {
+    error = "DESK_DRIVES: \"" + entry + "\" is not LETTER=FOLDER";
+    return false;
+  }
+  char letter = char(std::toupper(static_cast<unsigned char>(entry[0])));
+  std::string folder = entry.substr(2);
+  struct stat info;
+  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    error = std::string("DESK_DRIVES: the folder of drive ") + letter + ", " + folder +
+            ", is not a directory";
+    return false;
+  }
+  if (!config.drives.emplace(letter, folder).second) {
+    error = std::string("DESK_DRIVES: drive ") + letter + " is given twice";
+    return false;
+  }
+  return true;
+}
+
+// C=/path;D=/other; empty entries (a trailing semicolon) are skipped.
+bool ParseDrives(const std::string& text, Config& config, std::string& error) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    std::string entry = text.substr(start, end - start);
+    if (!entry.empty() && !ParseDrive(entry, config, error)) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool ParseLaunch(const std::string& text, Config& config, std::string& error) {
+  const std::map<std::string, LaunchMode> modes = {{"tmux", LaunchMode::kTmux},
+                                                   {"foreground", LaunchMode::kForeground},
+                                                   {"spawn", LaunchMode::kSpawn},
+                                                   {"none", LaunchMode::kNone}};
+  if (text.empty()) {
+    config.launch = DefaultLaunchMode(!config.keysPath.empty(), !Variable("TMUX").empty());
+    return true;
+  }
+  auto mode = modes.find(text);
+  if (mode == modes.end()) {
+    error = "DESK_LAUNCH: unknown launch mode \"" + text + "\" (tmux, foreground, spawn or none)";
+    return false;
+  }
+  config.launch = mode->second;
+  return true;
+}
+
+}  // namespace
+
+bool UsesTerminal(bool keyScript, bool inputIsTerminal, bool outputIsTerminal) {
+  return !keyScript && inputIsTerminal && outputIsTerminal;
+}
+
+LaunchMode DefaultLaunchMode(bool keyScript, bool insideTmux) {
+  if (keyScript) return LaunchMode::kSpawn;
+  return insideTmux ? LaunchMode::kTmux : LaunchMode::kForeground;
+}
+
+bool ConfigFromEnvironment(Config& config, std::string& error) {
+  config = Config();
+  config.keysPath = Variable("DESK_KEYS");
+  config.tracePath = Variable("DESK_TRACE");
+  config.screenPath = Variable("DESK_SCREEN");
+  config.terminal =
+      UsesTerminal(!config.keysPath.empty(), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1);
+  config.svgPath = Variable("DESK_SVG");
+  return ParseVersion(Variable("DESK_DV"), config, error) &&
+         CheckReadable("DESK_KEYS", config.keysPath, error) &&
+         ParseDrives(Variable("DESK_DRIVES"), config, error) &&
+         ParseLaunch(Variable("DESK_LAUNCH"), config, error);
+}
+
+}  // namespace desk

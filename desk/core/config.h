@@ -1,0 +1,41 @@
+// The desk's settings, taken from the DESK_* environment variables.
+#ifndef SKIPJACK_DESK_CORE_CONFIG_H
+#define SKIPJACK_DESK_CORE_CONFIG_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace desk {
+
+// How a started application runs: as a process beside the desk (spawn), in a new tmux window
+// (tmux), on the terminal while the desk waits for it (foreground), or not at all (none).
+enum class LaunchMode { kSpawn, kNone, kTmux, kForeground };
+
+struct Config {
+  bool dvPresent = true;                   // DESK_DV=none clears it
+  std::uint16_t dvVersion = 0x0201;        // DESK_DV=2.01: major in the high byte, minor low
+  std::string keysPath;                    // DESK_KEYS: the key script; empty: none
+  std::string tracePath;                   // DESK_TRACE: empty: no trace
+  std::string screenPath;                  // DESK_SCREEN: empty: no screen dumps
+  std::string svgPath;                     // DESK_SVG: the latest screen as SVG; empty: none
+  std::map<char, std::string> drives;      // DESK_DRIVES: drive letter (upper case) to host folder
+  LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH; unset: DefaultLaunchMode
+  bool terminal = false;                   // keys from and screen on the terminal (UsesTerminal)
+};
+
+// Whether keys come from the terminal and the screen is drawn on it: only without a key script,
+// and only when standard input and standard output are both terminals.
+bool UsesTerminal(bool keyScript, bool inputIsTerminal, bool outputIsTerminal);
+
+// The launch mode when DESK_LAUNCH is not set: spawn with a key script, else tmux inside tmux
+// ($TMUX set), else the foreground.
+LaunchMode DefaultLaunchMode(bool keyScript, bool insideTmux);
+
+// Reads the DESK_* variables (and $TMUX, and whether standard input and output are terminals).
+// On a malformed value, returns false with a message in error.
+bool ConfigFromEnvironment(Config& config, std::string& error);
+
+}  // namespace desk
+
+#endif

@@ -1,0 +1,272 @@
+// Interrupt 21h on the host: the DESQview version, files, standard output, directories and exit.
+#include "desk/dos/dos_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace desk {
+namespace {
+
+// Files get DOS handles 5 to 19, as under DOS with FILES=20; 0 to 4 are the standard devices.
+constexpr std::uint16_t kFirstFileHandle = 5;
+constexpr std::uint16_t kHandleLimit = 20;
+// The longest DOS path name, its zero included.
+constexpr std::size_t kNameLimit = 128;
+
+constexpr std::uint16_t kFileNotFound = 0x02;
+constexpr std::uint16_t kPathNotFound = 0x03;
+constexpr std::uint16_t kTooManyOpenFiles = 0x04;
+constexpr std::uint16_t kAccessDenied = 0x05;
+constexpr std::uint16_t kInvalidHandle = 0x06;
+constexpr std::uint16_t kInvalidAccessMode = 0x0C;
+constexpr std::uint16_t kInvalidDrive = 0x0F;
+constexpr std::uint16_t kWriteFault = 0x1D;
+constexpr std::uint16_t kReadFault = 0x1E;
+
+std::uint32_t Far(std::uint16_t segment, std::uint16_t offset) {
+  return std::uint32_t(segment) << 16 | offset;
+}
+
+std::uint8_t Low(std::uint16_t word) {
+  return std::uint8_t(word);
+}
+std::uint8_t High(std::uint16_t word) {
+  return std::uint8_t(word >> 8);
+}
+void SetAl(Registers& regs, std::uint8_t value) {
+  regs.ax = (regs.ax & 0xFF00) | value;
+}
+
+void Succeed(Registers& regs) {
+  regs.flags &= ~kCarryFlag;
+}
+
+void Fail(Registers& regs, std::uint16_t code) {
+  regs.flags |= kCarryFlag;
+  regs.ax = code;
+}
+
+// A zero-ended name, one byte at a time so that nothing past its end is touched.
+std::string ReadName(const Memory& memory, std::uint16_t segment, std::uint16_t offset) {
+  std::string name;
+  for (std::size_t i = 0; i < kNameLimit; ++i) {
+    char c;
+    memory.read(Far(segment, std::uint16_t(offset + i)), &c, 1);
+    if (c == '\0') break;
+    name += c;
+  }
+  return name;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// DOS's read-only attribute: a file that nobody may write. Tested apart from the open, which
+// would let the superuser write it.
+bool IsReadOnly(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
+}
+
+// The DOS error of a failed host open: a missing file in an existing folder is "file not
+// found", a missing folder "path not found".
+std::uint16_t OpenError(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT:
+      return IsDirectory(path.substr(0, path.rfind('/') + 1)) ? kFileNotFound : kPathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    default:
+      return kAccessDenied;
+  }
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+// Standard output and error go through stdio, so that they keep their order with the host's.
+bool WriteStdio(std::FILE* stream, const std::vector<std::uint8_t>& bytes) {
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  ok = std::fflush(stream) == 0 && ok;
+  if (!ok) std::clearerr(stream);
+  return ok;
+}
+
+}  // namespace
+
+DosServices::DosServices(const Config& config, const DriveMap& drives, Trace& trace)
+    : config_(config), drives_(drives), trace_(trace) {}
+
+DosServices::~DosServices() {
+  for (const auto& file : files_) ::close(file.second);
+}
+
+void DosServices::serve(Registers& regs, Memory& memory) {
+  switch (High(regs.ax)) {
+    case 0x19:
+      return currentDrive(regs);
+    case 0x2B:
+      if (regs.ax == 0x2B01 && regs.cx == 0x4445 && regs.dx == 0x5351) return version(regs);
+      break;
+    case 0x3D:
+      return open(regs, memory);
+    case 0x3E:
+      return close(regs);
+    case 0x3F:
+      return read(regs, memory);
+    case 0x40:
+      return write(regs, memory);
+    case 0x47:
+      return currentDirectory(regs, memory);
+    case 0x4A:
+      return Succeed(regs);  // memory is the host's: any size is granted
+    case 0x4C:
+      return exit(regs);
+  }
+  trace_.line("int 21 AX=" + HexWord(regs.ax));
+}
+
+// The DESQview presence check. Without DESQview this is DOS's set-date with a date it refuses.
+void DosServices::version(Registers& regs) {
+  if (config_.dvPresent) {
+    regs.bx = config_.dvVersion;
+    SetAl(regs, 0x00);
+  } else {
+    SetAl(regs, 0xFF);
+  }
+  trace_.line("version " + HexWord(regs.bx));
+}
+
+void DosServices::open(Registers& regs, Memory& memory) {
+  std::string name = ReadName(memory, regs.ds, regs.dx);
+  std::uint8_t mode = Low(regs.ax);
+  std::uint16_t error = 0;
+  std::uint16_t handle = openFile(name, mode, error);
+  std::string line = "open " +
+                     QuotedText(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()) +
+                     " mode=" + HexByte(mode);
+  if (handle == 0) {
+    Fail(regs, error);
+    trace_.line(line + " -> error " + HexWord(error));
+    return;
+  }
+  regs.ax = handle;
+  Succeed(regs);
+  trace_.line(line + " -> ok");
+}
+
+// Opens name for the access in the low bits of mode; the new DOS handle, or 0 and the error.
+std::uint16_t DosServices::openFile(const std::string& name, std::uint8_t mode,
+                                    std::uint16_t& error) {
+  static const int kAccess[] = {O_RDONLY, O_WRONLY, O_RDWR};
+  std::uint8_t access = mode & 0x07;
+  std::uint16_t handle = kFirstFileHandle;
+  while (files_.count(handle)) ++handle;
+  error = access > 2 ? kInvalidAccessMode : handle >= kHandleLimit ? kTooManyOpenFiles : 0;
+  if (error != 0) return 0;
+  std::string path = drives_.hostPath(name);
+  if (access != 0 && IsReadOnly(path)) {
+    error = kAccessDenied;
+    return 0;
+  }
+  int fd = ::open(path.c_str(), kAccess[access] | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = OpenError(errno, path);
+    return 0;
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    error = kAccessDenied;  // DOS cannot open a directory as a file
+    return 0;
+  }
+  files_[handle] = fd;
+  return handle;
+}
+
+void DosServices::close(Registers& regs) {
+  auto file = files_.find(regs.bx);
+  if (file == files_.end()) return Fail(regs, kInvalidHandle);
+  ::close(file->second);
+  files_.erase(file);
+  Succeed(regs);
+}
+
+void DosServices::read(Registers& regs, Memory& memory) {
+  auto file = files_.find(regs.bx);
+  if (file == files_.end()) return Fail(regs, kInvalidHandle);
+  std::vector<std::uint8_t> buffer(regs.cx);
+  std::size_t count = 0;
+  while (count < buffer.size()) {
+    ssize_t n = ::read(file->second, buffer.data() + count, buffer.size() - count);
+    if (n < 0 && errno == EINTR) continue;
+    // A file opened for writing only: DOS denies the read.
+    if (n < 0) return Fail(regs, errno == EBADF ? kAccessDenied : kReadFault);
+    if (n == 0) break;
+    count += std::size_t(n);
+  }
+  memory.write(Far(regs.ds, regs.dx), buffer.data(), count);
+  regs.ax = std::uint16_t(count);
+  Succeed(regs);
+}
+
+void DosServices::write(Registers& regs, Memory& memory) {
+  std::vector<std::uint8_t> bytes(regs.cx);
+  memory.read(Far(regs.ds, regs.dx), bytes.data(), bytes.size());
+  bool ok;
+  if (regs.bx == 1) {
+    trace_.line("stdout " + QuotedText(bytes.data(), bytes.size()));
+    ok = WriteStdio(stdout, bytes);
+  } else {
+    trace_.line("int 21 AX=" + HexWord(regs.ax));
+    auto file = files_.find(regs.bx);
+    if (regs.bx != 2 && file == files_.end()) return Fail(regs, kInvalidHandle);
+    ok = regs.bx == 2 ? WriteStdio(stderr, bytes) : WriteAll(file->second, bytes);
+  }
+  if (!ok) return Fail(regs, kWriteFault);
+  regs.ax = regs.cx;
+  Succeed(regs);
+}
+
+void DosServices::currentDrive(Registers& regs) {
+  SetAl(regs, std::uint8_t(drives_.currentDrive() - 'A'));
+}
+
+// DL: 0 the current drive, 1 A, 2 B and so on. DS:SI receives at most 64 bytes.
+void DosServices::currentDirectory(Registers& regs, Memory& memory) {
+  std::uint8_t number = Low(regs.dx);
+  if (number > 26) return Fail(regs, kInvalidDrive);
+  char drive = number == 0 ? drives_.currentDrive() : char('A' + number - 1);
+  std::string directory = drives_.currentDirectory(drive).substr(0, 63);
+  memory.write(Far(regs.ds, regs.si), directory.c_str(), directory.size() + 1);
+  regs.ax = 0x0100;
+  Succeed(regs);
+}
+
+void DosServices::exit(Registers& regs) {
+  finished_ = true;
+  exitCode_ = Low(regs.ax);
+  trace_.line("exit " + HexByte(Low(regs.ax)));
+}
+
+}  // namespace desk

@@ -1,0 +1,79 @@
+// The object table and the own window's first state.
+#include "desk/dv/objects.h"
+
+#include <iterator>
+
+namespace desk {
+
+Window MakeOwnWindow() {
+  return MakeWindow("", 23, 78);
+}
+
+ObjectTable::ObjectTable() {
+  addWindow(MakeOwnWindow());
+  addKeyboard(Keyboard{kOwnWindowHandle});
+}
+
+std::uint32_t ObjectTable::nextHandle() {
+  if (nextSegment_ > 0xFFFF) return 0;
+  std::uint32_t handle = nextSegment_ << 16;
+  nextSegment_ += 0x10;
+  return handle;
+}
+
+std::uint32_t ObjectTable::addWindow(Window window) {
+  std::uint32_t handle = nextHandle();
+  if (handle == 0) return 0;
+  windows_[handle] = std::move(window);
+  everWindows_.insert(handle);
+  return handle;
+}
+
+std::uint32_t ObjectTable::addKeyboard(Keyboard keyboard) {
+  std::uint32_t handle = nextHandle();
+  if (handle != 0) keyboards_[handle] = keyboard;
+  return handle;
+}
+
+Window* ObjectTable::window(std::uint32_t handle) {
+  auto found = windows_.find(handle);
+  return found == windows_.end() ? nullptr : &found->second;
+}
+
+Keyboard* ObjectTable::keyboard(std::uint32_t handle) {
+  auto found = keyboards_.find(handle);
+  return found == keyboards_.end() ? nullptr : &found->second;
+}
+
+Window* ObjectTable::windowBySegment(std::uint16_t segment) {
+  return window(std::uint32_t(segment) << 16);
+}
+
+bool ObjectTable::isObject(std::uint32_t handle) const {
+  return windows_.count(handle) != 0 || keyboards_.count(handle) != 0;
+}
+
+bool ObjectTable::wasWindow(std::uint32_t handle) const {
+  return everWindows_.count(handle) != 0;
+}
+
+void ObjectTable::free(std::uint32_t handle) {
+  if (windows_.erase(handle) != 0) {
+    for (auto entry = keyboards_.begin(); entry != keyboards_.end();) {
+      entry = entry->second.window == handle ? keyboards_.erase(entry) : std::next(entry);
+    }
+  }
+  keyboards_.erase(handle);
+}
+
+std::vector<const Window*> ObjectTable::windows() const {
+  std::vector<const Window*> list;
+  for (bool topmost : {false, true}) {
+    for (const auto& entry : windows_) {
+      if (entry.second.options.topmost == topmost) list.push_back(&entry.second);
+    }
+  }
+  return list;
+}
+
+}  // namespace desk

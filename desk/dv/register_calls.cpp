@@ -1,0 +1,179 @@
+// The register calls, one small handler each.
+#include "desk/dv/register_calls.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "desk/guest/guest_bytes.h"
+
+namespace desk {
+
+namespace {
+
+std::uint32_t FarOf(std::uint16_t segment, std::uint16_t offset) {
+  return std::uint32_t(segment) << 16 | offset;
+}
+
+std::uint8_t High(std::uint16_t word) {
+  return std::uint8_t(word >> 8);
+}
+std::uint8_t Low(std::uint16_t word) {
+  return std::uint8_t(word & 0xFF);
+}
+
+std::string VersionText(std::uint16_t version) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%u.%02u", unsigned(High(version)), unsigned(Low(version)));
+  return text;
+}
+
+// Shows box until Esc or a click of a button that may remove it does so, and answers which. Every
+// other event is taken and ignored; a used-up key source removes the box as Esc would. With bell,
+// the terminal's bell rings once the box is on it (a key script has no bell).
+std::uint16_t AwaitErrorBox(DeskState& s, ErrorBox box, BoxButton button, bool bell) {
+  s.errorBox = std::move(box);
+  DumpScreen(s);
+  if (bell && s.terminal) {
+    ShowScreen(s);
+    s.terminal->bell();
+  }
+  std::uint16_t answer = kErrorBoxByEsc;
+  while (std::optional<KeyEvent> event = s.keys->next()) {
+    if (std::optional<std::uint16_t> given = ErrorBoxAnswer(*event, button)) {
+      answer = *given;
+      break;
+    }
+  }
+  s.errorBox.reset();
+  return answer;
+}
+
+// AX answers the desk's own version. A program that asks for a later one is told so in a box of
+// the desk's own, which Esc or either mouse button removes; the program then runs on.
+void ApiLevel(DeskState& s, Registers& regs) {
+  s.trace.line("apilevel " + HexWord(regs.bx));
+  std::uint16_t offered = s.config.dvVersion;
+  if (regs.bx > offered) {
+    std::string needs = " This program needs DESQview " + VersionText(regs.bx) + " or later.";
+    std::string runs = " This is DESQview " + VersionText(offered) + ".";
+    std::string text = needs + "\r\n" + runs;
+    s.trace.line("versionbox " +
+                 QuotedText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    int columns = int(std::max(needs.size(), runs.size())) + 1;  // a blank on either side
+    AwaitErrorBox(s, MakeErrorBox(text, 2, columns), BoxButton::kEither, false);
+  }
+  regs.ax = offered;
+}
+
+void IsObject(DeskState& s, Registers& regs) {
+  std::uint32_t handle = FarOf(regs.es, regs.di);
+  bool live = s.objects.isObject(handle);
+  regs.bx = live ? 0xFFFF : 0x0000;
+  s.trace.line("isobject " + HexHandle(handle) + " -> " + (live ? "yes" : "no"));
+}
+
+// The trace line is written once the box is gone, with the BX it answers.
+void ErrorBoxCall(DeskState& s, Registers& regs, Memory& memory) {
+  std::uint16_t bx = regs.bx;
+  std::vector<std::uint8_t> text =
+      ReadGuestBytes(memory, FarOf(regs.es, regs.di), bx & kErrorBoxLengthBits);
+  std::string line = "errorbox " + HexWord(regs.dx) + " rows=" + HexByte(Low(regs.cx)) +
+                     " cols=" + HexByte(High(regs.cx)) + " bh=" + HexByte(High(bx)) + " " +
+                     QuotedText(text.data(), text.size());
+  ErrorBox box = MakeErrorBox(std::string(text.begin(), text.end()), Low(regs.cx), High(regs.cx));
+  regs.bx = AwaitErrorBox(s, std::move(box), BoxButtonOf(bx), (bx & kErrorBoxBellBit) != 0);
+  s.trace.line(line + " -> " + std::to_string(regs.bx));
+}
+
+// BX 0 names the whole screen, any other segment a live window; nothing else can be placed in.
+std::optional<PlaceArea> AreaOf(DeskState& s, std::uint16_t segment) {
+  if (segment == 0) return kWholeScreen;
+  const Window* reference = s.objects.windowBySegment(segment);
+  if (!reference) return std::nullopt;
+  return PlaceArea{reference->row, reference->column, reference->visibleRows,
+                   reference->visibleColumns};
+}
+
+// CL and CH are signed offsets, rows and columns; without DL bit 4 the screen is drawn at once.
+void Place(DeskState& s, const Registers& regs) {
+  s.trace.line("place " + HexWord(regs.es) + " " + HexWord(regs.bx) +
+               " dl=" + HexByte(Low(regs.dx)) + " cl=" + HexByte(Low(regs.cx)) +
+               " ch=" + HexByte(High(regs.cx)));
+  Window* window = s.objects.windowBySegment(regs.es);
+  std::optional<PlaceArea> area = AreaOf(s, regs.bx);
+  if (!window || !area) return;
+  PlaceWindow(*window, *area, Low(regs.dx), std::int8_t(Low(regs.cx)), std::int8_t(High(regs.cx)));
+  if ((Low(regs.dx) & kPlaceNoRedraw) == 0) ShowScreen(s);
+}
+
+void Start(DeskState& s, Registers& regs, Memory& memory) {
+  std::vector<std::uint8_t> image = ReadGuestBytes(memory, FarOf(regs.es, regs.di), regs.bx);
+  regs.bx = s.launcher.start(image);
+}
+
+// Half of n, rounded down also below 0, so that a centred window too large for its area leans
+// the same way as one that fits: to the top and the left.
+int FloorHalf(int n) {
+  return n >= 0 ? n / 2 : -((1 - n) / 2);
+}
+
+// A top or left edge moved as little as keeps extent cells and a frame of frame cells on a screen
+// of size cells; a window too large for the screen keeps its first cell on it.
+int KeepOnScreen(int at, int extent, int frame, int size) {
+  return std::max(frame, std::min(at, size - frame - extent));
+}
+
+// One direction of a placement: two bits of DL, the area's first cell and size on that axis, the
+// window's current first cell and its extent.
+int PlaceOnAxis(int bits, int current, int start, int size, int extent, int offset, int frame,
+                int screenSize) {
+  int at = 0;
+  switch (bits & 3) {
+    case 0:
+      return current;
+    case 1:
+      at = start + FloorHalf(size - extent);
+      break;
+    case 2:
+      at = start;
+      break;
+    default:
+      at = start + size - extent;
+      break;
+  }
+  return KeepOnScreen(at + offset, extent, frame, screenSize);
+}
+
+}  // namespace
+
+void PlaceWindow(Window& window, const PlaceArea& area, std::uint8_t dl, int rowOffset,
+                 int columnOffset) {
+  int frame = window.framed ? 1 : 0;
+  window.column = PlaceOnAxis(dl, window.column, area.column, area.columns, window.visibleColumns,
+                              columnOffset, frame, kScreenColumns);
+  window.row = PlaceOnAxis(dl >> 2, window.row, area.row, area.rows, window.visibleRows, rowOffset,
+                           frame, kScreenRows);
+}
+
+void ServeRegisterCall(DeskState& s, Registers& regs, Memory& memory) {
+  switch (regs.ax) {
+    case 0x110B:
+    case 0xDE0B:
+      return ApiLevel(s, regs);
+    case 0x1016:
+      return IsObject(s, regs);
+    case 0x101F:
+      return ErrorBoxCall(s, regs, memory);
+    case 0x1023:
+      return Place(s, regs);
+    case 0x102C:
+      return Start(s, regs, memory);
+    default:
+      return TraceUnknownCall(s, 0x15, regs);
+  }
+}
+
+}  // namespace desk

@@ -1,0 +1,37 @@
+// The register calls of interrupt 15h: API level, object check, error box, placement, start.
+#ifndef SKIPJACK_DESK_DV_REGISTER_CALLS_H
+#define SKIPJACK_DESK_DV_REGISTER_CALLS_H
+
+#include <cstdint>
+
+#include "desk/desk.h"
+#include "desk/desk_state.h"
+#include "desk/window/window.h"
+
+namespace desk {
+
+// Serves 110Bh (and DE0Bh, the same call), 1016h, 101Fh, 102Ch and 1023h (by AX); any other is
+// traced as `int 15 AX=HHHH` and left alone.
+void ServeRegisterCall(DeskState& state, Registers& regs, Memory& memory);
+
+// DL of call 1023h: bits 1-0 across, bits 3-2 down (00 unchanged, 01 centred, 10 left or top,
+// 11 right or bottom); bit 4 leaves the screen undrawn.
+constexpr std::uint8_t kPlaceNoRedraw = 0x10;
+
+// A block of screen cells that a window is placed within: a window's visible content, or the
+// whole screen.
+struct PlaceArea {
+  int row = 0, column = 0, rows = 0, columns = 0;
+};
+
+constexpr PlaceArea kWholeScreen{0, 0, kScreenRows, kScreenColumns};
+
+// Places window within area as DL says: its content edges against the area's (left, right, top,
+// bottom) or centred in it, then moved by the offsets (positive: down and right), then as little
+// as keeps it and its frame on the screen. A direction that DL leaves unchanged is not touched.
+void PlaceWindow(Window& window, const PlaceArea& area, std::uint8_t dl, int rowOffset,
+                 int columnOffset);
+
+}  // namespace desk
+
+#endif

@@ -1,0 +1,187 @@
+// Starting applications from program information images, as separate host processes.
+#include "desk/launch/launcher.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "desk/launch/program_path.h"
+#include "desk/terminal/signals.h"
+
+extern char** environ;
+
+namespace desk {
+namespace {
+
+using dvpfile::ProgramInfo;
+
+constexpr std::uint16_t kFirstTaskSegment = 0x4001;
+
+std::string Quoted(const std::string& text) {
+  return QuotedText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// The drive byte as a character when printable, else \xHH.
+std::string DriveText(std::uint8_t drive) {
+  return drive >= 0x20 && drive <= 0x7E ? std::string(1, char(drive)) : "\\x" + HexByte(drive);
+}
+
+std::string StartLine(std::size_t length, const ProgramInfo& info, std::uint16_t segment) {
+  return "start len=" + HexWord(std::uint16_t(length)) + " drive=" + DriveText(info.drive) +
+         " dir=" + Quoted(info.directory) + " parms=" + Quoted(info.parameters) +
+         " program=" + Quoted(info.program) + " -> " + HexHandle(std::uint32_t(segment) << 16);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What a started process's standard streams are: the null device for input (a process beside
+// the desk), the null device for all three (tmux, which only opens a window), or the terminal.
+enum class Streams { kNullInput, kNullAll, kTerminal };
+
+// Starts command[0] (looked for on the host's PATH when it has no slash) with the command's
+// words as its arguments, without a shell, in folder; -1 on failure.
+pid_t Spawn(const std::vector<std::string>& command, const std::string& folder, Streams streams) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (streams != Streams::kTerminal) {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  if (streams == Streams::kNullAll) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid;
+  int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+// Waits for the process to end; its exit status as waitpid gives it, or -1.
+int WaitFor(pid_t pid) {
+  int status = -1;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return status;
+}
+
+// A word as tmux takes it from its command line: a word that ends in a semicolon would end the
+// tmux command there, unless the semicolon is escaped.
+std::string TmuxWord(std::string word) {
+  if (!word.empty() && word.back() == ';') word.insert(word.size() - 1, 1, '\\');
+  return word;
+}
+
+// The command that has tmux open a new window for the program in folder, named after the
+// application's title, and then set the window's remain-on-exit: on keeps it, with the program's
+// last output, when the program ends, unless the image closes on exit. Both commands run in one
+// go in the tmux server, before it can see the program end; the second applies to the current
+// window, which new-window has just made the new one. tmux runs a lone command through its shell
+// and execs two words or more directly, so a program without parameters starts through env.
+std::vector<std::string> TmuxCommand(const ProgramInfo& info, const std::string& program,
+                                     const std::vector<std::string>& arguments,
+                                     const std::string& folder) {
+  std::vector<std::string> command{"tmux", "new-window", "-c", TmuxWord(folder)};
+  if (!info.title.empty()) command.insert(command.end(), {"-n", TmuxWord(info.title)});
+  command.push_back("--");
+  if (arguments.empty()) command.push_back("env");
+  command.push_back(TmuxWord(program));
+  for (const std::string& argument : arguments) command.push_back(TmuxWord(argument));
+  command.insert(command.end(),
+                 {";", "set-option", "-w", "remain-on-exit", info.closeOnExit ? "off" : "on"});
+  return command;
+}
+
+// Opens the tmux window; true when tmux did.
+bool RunInTmux(const std::vector<std::string>& command, const std::string& folder) {
+  pid_t pid = Spawn(command, folder, Streams::kNullAll);
+  if (pid < 0) return false;
+  int status = WaitFor(pid);
+  return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitParameters(const std::string& parameters) {
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while ((start = parameters.find_first_not_of(' ', start)) != std::string::npos) {
+    std::size_t end = std::min(parameters.find(' ', start), parameters.size());
+    arguments.push_back(parameters.substr(start, end - start));
+    start = end;
+  }
+  return arguments;
+}
+
+Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
+    : config_(config),
+      drives_(drives),
+      trace_(trace),
+      nextSegment_(kFirstTaskSegment),
+      dosbox_(config.drives, drives, trace) {}
+
+std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
+  ProgramInfo info = dvpfile::ReadProgramInfo(image);
+  std::uint16_t segment = 0;
+  if (config_.launch == LaunchMode::kNone || spawn(info)) segment = nextSegment_++;
+  trace_.line(StartLine(image.size(), info, segment));
+  return segment;
+}
+
+// Starts the application of info; false when its program or its directory is not there or the
+// process cannot be started.
+bool Launcher::spawn(const ProgramInfo& info) {
+  if (dvpfile::IsDosProgramName(info.program)) return dosbox_.start(info);
+  std::string folder = drives_.hostPath(ApplicationDirectory(drives_, info));
+  std::string program = ProgramPath(drives_, info);
+  if (!IsDirectory(folder) || program.empty()) return false;
+  folder = AbsolutePath(folder);
+  std::vector<std::string> arguments = SplitParameters(info.parameters);
+  if (config_.launch == LaunchMode::kTmux) {
+    return RunInTmux(TmuxCommand(info, program, arguments, folder), folder);
+  }
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  if (config_.launch == LaunchMode::kForeground) return runInForeground(command, folder, info);
+  pid_t pid = Spawn(command, folder, Streams::kNullInput);
+  if (pid < 0) return false;
+  started_.push_back(pid);
+  return true;
+}
+
+// The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,
+// and SIGTERM and SIGHUP sent to the desk are passed on to it. Its last output stays until a key
+// only when the image asks its window to stay open.
+bool Launcher::runInForeground(const std::vector<std::string>& command, const std::string& folder,
+                               const ProgramInfo& info) {
+  if (handover_.release) handover_.release();
+  pid_t pid = Spawn(command, folder, Streams::kTerminal);
+  if (pid > 0) {
+    SetForegroundChild(pid);
+    int status = WaitFor(pid);
+    SetForegroundChild(0);
+    if (handover_.ended && !info.closeOnExit) handover_.ended(info.title, status);
+  }
+  if (handover_.retake) handover_.retake();
+  return pid > 0;
+}
+
+void Launcher::waitForAll() {
+  for (pid_t pid : started_) WaitFor(pid);
+  started_.clear();
+  dosbox_.waitForAll();
+}
+
+}  // namespace desk
