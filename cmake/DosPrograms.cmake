@@ -1,7 +1,7 @@
 # The DOS programs of the desk's DOSBox launch, built like SKIPJACK.COM (cmake/RealMode.cmake):
-# the loader, whose bytes the desk carries and writes for DOSBox at every start; the tail probe of
-# the DOSBox tests; and the demo's program, copied to build/dos, the folder the demo maps to a
-# drive. They use the program's DOS and machine layers.
+# the loader, whose bytes the desk carries and writes for DOSBox at every start, and the demo's
+# program, copied to build/dos, the folder the demo maps to a drive. They use the program's DOS and
+# machine layers. (The tests' own DOS programs are built with the tests.)
 
 set(REAL_DOS_LAYER_OBJECTS
   ${REAL_MODE_DIR}/src/dos/console.cpp.o ${REAL_MODE_DIR}/src/dos/current_directory.cpp.o
@@ -30,12 +30,6 @@ add_custom_command(OUTPUT ${DOS_LOADER_IMAGE}
   VERBATIM)
 target_sources(desk PRIVATE ${DOS_LOADER_IMAGE})
 add_dependencies(desk dos_loader_com)
-
-# A program that writes its command tail and current directory to files, for the DOSBox tests.
-real_mode_objects(TAIL_PROBE_OBJECTS ${PROJECT_SOURCE_DIR}/tests/real/tail_probe.cpp)
-real_mode_com(tail_probe_com ${REAL_MODE_DIR}/TAILPROB.COM
-  ${TAIL_PROBE_OBJECTS} ${REAL_DOS_LAYER_OBJECTS} ${REAL_MACHINE_OBJECTS})
-add_dependencies(tail_probe_com real_machine_objects freestanding_check)
 
 # The demo's DOS program, which shows its command tail and current directory.
 real_mode_objects(SHOW_TAIL_OBJECTS ${PROJECT_SOURCE_DIR}/examples/dos/show_tail.cpp)

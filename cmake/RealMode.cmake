@@ -81,15 +81,3 @@ add_custom_target(freestanding_check DEPENDS ${REAL_PROGRAM_OBJECTS})
 real_mode_com(skipjack_com ${CMAKE_BINARY_DIR}/SKIPJACK.COM
   ${REAL_PROGRAM_OBJECTS} ${REAL_MACHINE_OBJECTS})
 add_dependencies(skipjack_com real_machine_objects)
-
-# A small program of its own that drives every real-mode machine service, for the unit tests.
-real_mode_objects(MACHINE_PROBE_OBJECTS ${PROJECT_SOURCE_DIR}/tests/real/machine_probe.cpp)
-real_mode_com(machine_probe_com ${REAL_MODE_DIR}/PROBE.COM
-  ${MACHINE_PROBE_OBJECTS} ${REAL_MACHINE_OBJECTS})
-add_dependencies(machine_probe_com real_machine_objects)
-
-add_subdirectory(tools/dosrun)
-
-# The machine layer's plain C++, built for the host as well for the unit tests.
-add_library(real_machine_portable STATIC ${PROJECT_SOURCE_DIR}/src/machine/real/command_tail.cpp)
-target_include_directories(real_machine_portable PUBLIC ${PROJECT_SOURCE_DIR}/src)

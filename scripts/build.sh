@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds the default preset.
+# Sets up for the tests and builds the default preset: the programs and every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)"

@@ -7,7 +7,7 @@
 # build-coverage/coverage/index.html. Fails when a test fails, after the report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 cmake --preset coverage >/dev/null
 cmake --build --preset coverage -j"$(nproc)"
 # Counts from this run only.

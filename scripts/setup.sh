@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs what building and testing SKIPJACK needs on a Debian machine (run as root).
+# Installs what SKIPJACK needs on a Debian machine (run as root).
+#   setup.sh          what building and running the programs needs (the demo's set)
+#   setup.sh --tests  that, and what the tests, the benchmarks and the fuzz targets need
 set -euo pipefail
-packages=(g++ make cmake libgtest-dev libgmock-dev googletest clang-format pkg-config libunicorn-dev groff-base man-db clang libclang-rt-14-dev tmux libncurses-dev dosbox dialog whiptail gcovr valgrind)
+# The compiler and CMake; ncursesw for the desk; unicorn for dosrun; DOSBox for DOS programs.
+packages=(g++ make cmake pkg-config libncurses-dev libunicorn-dev dosbox)
+if [[ ${1:-} == --tests ]]; then
+  # GoogleTest; clang-format for the formatting check; clang and its sanitizer run-times for the
+  # fuzz targets; groff and man for the manual pages; tmux for the terminal tests; dialog and
+  # whiptail to measure against; gcovr and valgrind for coverage and instruction counts.
+  packages+=(libgtest-dev libgmock-dev googletest clang-format clang libclang-rt-14-dev groff-base
+    man-db tmux dialog whiptail gcovr valgrind)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

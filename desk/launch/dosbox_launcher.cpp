@@ -147,6 +147,7 @@ DosBoxLauncher::DosBoxLauncher(const std::map<char, std::string>& named, const D
 bool DosBoxLauncher::start(const ProgramInfo& info) {
   removeEnded();
   if (!HasDisplay()) return fail("no display (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER)");
+  if (kDosLoaderSize == 0) return fail("this build carries no DOS loader (SKIPJACK_REAL_MODE=OFF)");
   DosBoxPlan plan;
   std::string reason;
   if (!PlanDosBoxStart(info, named_, drives_, plan, reason)) return fail(reason);
