@@ -44,7 +44,7 @@ struct NamedKey {
 };
 
 inline constexpr NamedKey kNamedKeys[] = {
-#define DESK_NAMED_KEY(key, name, character, scanCode, first, second, ...)        \
+#define DESK_NAMED_KEY(key, name, character, scanCode, first, second, ...) \
   {Key::key, name, character, scanCode, {first, second}},
     DESK_NAMED_KEYS(DESK_NAMED_KEY)
 #undef DESK_NAMED_KEY
