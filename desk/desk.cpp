@@ -2,8 +2,6 @@
 #include "desk/desk.h"
 
 #include "desk/desk_state.h"
-#include "desk/dv/messages.h"
-#include "desk/dv/register_calls.h"
 
 namespace desk {
 
@@ -11,9 +9,9 @@ namespace {
 
 void ServeInterrupt15(DeskState& s, Registers& regs, Stack& stack, Memory& memory) {
   // Without DESQview nothing answers interrupt 15h.
-  if (!s.config.dvPresent) return TraceUnknownCall(s, 0x15, regs);
-  if ((regs.ax >> 8) == 0x12) return ServeMessage(s, regs, stack, memory);
-  ServeRegisterCall(s, regs, memory);
+  if (!s.config.dvPresent) return TraceUnknownCall(s.trace, 0x15, regs.ax);
+  if ((regs.ax >> 8) == 0x12) return ServeMessage(s.messages, regs, stack, memory);
+  ServeRegisterCall(s.registerCalls, regs, memory);
 }
 
 }  // namespace
@@ -29,7 +27,7 @@ void Desk::serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& mem
     case 0x15:
       return ServeInterrupt15(*state_, regs, stack, memory);
     default:
-      return TraceUnknownCall(*state_, vector, regs);
+      return TraceUnknownCall(state_->trace, vector, regs.ax);
   }
 }
 

@@ -27,6 +27,13 @@ std::unique_ptr<KeySource> MakeKeySource(DeskState& state) {
   return std::make_unique<ScriptKeySource>(std::move(events));
 }
 
+// The bell rings with the screen on the terminal; a key script has no bell.
+void RingBell(DeskState& state) {
+  if (!state.terminal) return;
+  ShowScreen(state);
+  state.terminal->bell();
+}
+
 std::unique_ptr<TerminalScreen> MakeTerminal(const Config& config) {
   return config.terminal ? std::make_unique<TerminalScreen>() : nullptr;
 }
@@ -42,15 +49,15 @@ DeskState::DeskState(const Config& settings)
       terminal(MakeTerminal(config)),
       keys(MakeKeySource(*this)),
       screenDump(config.screenPath),
-      screenSvg(config.svgPath) {
+      screenSvg(config.svgPath),
+      display{[this] { ShowScreen(*this); }, [this] { DumpScreen(*this); },
+              [this] { RingBell(*this); }},
+      messages{objects, *keys, trace, display},
+      registerCalls{config.dvVersion, objects, *keys, trace, errorBox, launcher, display} {
   if (terminal) {
     launcher.setTerminalHandover(
         {[this] { terminal->release(); }, PauseAfterProgram, [this] { ShowScreen(*this); }});
   }
-}
-
-void TraceUnknownCall(DeskState& state, std::uint8_t vector, const Registers& regs) {
-  state.trace.line("int " + HexByte(vector) + " AX=" + HexWord(regs.ax));
 }
 
 Screen CurrentScreen(const DeskState& state) {

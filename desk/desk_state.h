@@ -9,11 +9,13 @@
 #include "desk/core/config.h"
 #include "desk/core/key_script.h"
 #include "desk/core/trace.h"
-#include "desk/desk.h"
 #include "desk/dos/dos_services.h"
 #include "desk/dos/drive_map.h"
+#include "desk/dv/display.h"
 #include "desk/dv/error_box.h"
+#include "desk/dv/messages.h"
 #include "desk/dv/objects.h"
+#include "desk/dv/register_calls.h"
 #include "desk/launch/launcher.h"
 #include "desk/screen/screen_dump.h"
 #include "desk/screen/screen_svg.h"
@@ -37,11 +39,11 @@ struct DeskState {
   ScreenSvgFile screenSvg;
   ObjectTable objects;
   std::optional<ErrorBox> errorBox;  // shown while set
+  Display display;                   // the screen as the services ask for it, drawn from here
+  MessageParts messages;             // what each service is given of the above
+  RegisterCallParts registerCalls;
   bool shutDown = false;
 };
-
-// Traces an interrupt the desk does not serve: `int HH AX=HHHH`. It is left alone.
-void TraceUnknownCall(DeskState& state, std::uint8_t vector, const Registers& regs);
 
 // The screen as it stands: the live windows, and the error box while one is shown.
 Screen CurrentScreen(const DeskState& state);

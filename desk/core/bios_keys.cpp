@@ -34,33 +34,9 @@ std::uint8_t CharacterScanCode(char c) {
 }  // namespace
 
 BiosKey BiosKeyOf(const KeyEvent& event) {
-  switch (event.key) {
-    case Key::kChar:
-      return {std::uint8_t(event.ch), CharacterScanCode(event.ch)};
-    case Key::kEnter:
-      return {0x0D, 0x1C};
-    case Key::kEsc:
-      return {0x1B, 0x01};
-    case Key::kTab:
-      return {0x09, 0x0F};
-    case Key::kBackspace:
-      return {0x08, 0x0E};
-    case Key::kUp:
-      return {0x00, 0x48};
-    case Key::kDown:
-      return {0x00, 0x50};
-    case Key::kLeft:
-      return {0x00, 0x4B};
-    case Key::kRight:
-      return {0x00, 0x4D};
-    case Key::kHome:
-      return {0x00, 0x47};
-    case Key::kEnd:
-      return {0x00, 0x4F};
-    case Key::kDel:
-      return {0x00, 0x53};
-  }
-  return {};
+  if (event.key == Key::kChar) return {std::uint8_t(event.ch), CharacterScanCode(event.ch)};
+  const NamedKey* row = NamedKeyOf(event.key);
+  return row ? BiosKey{row->character, row->scanCode} : BiosKey{};
 }
 
 }  // namespace desk

@@ -13,9 +13,9 @@ struct BiosKey {
   std::uint8_t scanCode = 0;
 };
 
-// Printable characters, Enter (0Dh, 1Ch), Esc (1Bh, 01h), Tab (09h, 0Fh) and Backspace (08h,
-// 0Eh) give their character; Up 48h, Down 50h, Left 4Bh, Right 4Dh, Home 47h, End 4Fh and Del
-// 53h are extended keys, character 00h.
+// A printable character gives itself and its key's scan code; a named key its row's character and
+// scan code (keys.h): Enter, Esc, Tab and Backspace give their character, the others are
+// extended keys, character 00h.
 BiosKey BiosKeyOf(const KeyEvent& event);
 
 }  // namespace desk

@@ -87,20 +87,14 @@ bool ParseDrives(const std::string& text, Config& config, std::string& error) {
 }
 
 bool ParseLaunch(const std::string& text, Config& config, std::string& error) {
-  const std::map<std::string, LaunchMode> modes = {{"tmux", LaunchMode::kTmux},
-                                                   {"foreground", LaunchMode::kForeground},
-                                                   {"spawn", LaunchMode::kSpawn},
-                                                   {"none", LaunchMode::kNone}};
   if (text.empty()) {
     config.launch = DefaultLaunchMode(!config.keysPath.empty(), !Variable("TMUX").empty());
     return true;
   }
-  auto mode = modes.find(text);
-  if (mode == modes.end()) {
-    error = "DESK_LAUNCH: unknown launch mode \"" + text + "\" (tmux, foreground, spawn or none)";
+  if (!LaunchModeNamed(text, config.launch)) {
+    error = "DESK_LAUNCH: unknown launch mode \"" + text + "\" (" + LaunchModeWords() + ")";
     return false;
   }
-  config.launch = mode->second;
   return true;
 }
 

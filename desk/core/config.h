@@ -6,11 +6,9 @@
 #include <map>
 #include <string>
 
-namespace desk {
+#include "desk/core/launch_modes.h"
 
-// How a started application runs: as a process beside the desk (spawn), in a new tmux window
-// (tmux), on the terminal while the desk waits for it (foreground), or not at all (none).
-enum class LaunchMode { kSpawn, kNone, kTmux, kForeground };
+namespace desk {
 
 struct Config {
   bool dvPresent = true;                   // DESK_DV=none clears it

@@ -14,18 +14,6 @@ namespace {
 constexpr int kScriptScreenRows = 25;
 constexpr int kScriptScreenColumns = 80;
 
-struct KeyName {
-  const char* name;
-  Key key;
-};
-
-const KeyName kKeyNames[] = {
-    {"Enter", Key::kEnter},         {"Esc", Key::kEsc},   {"Up", Key::kUp},
-    {"Down", Key::kDown},           {"Left", Key::kLeft}, {"Right", Key::kRight},
-    {"Home", Key::kHome},           {"End", Key::kEnd},   {"Tab", Key::kTab},
-    {"Backspace", Key::kBackspace}, {"Del", Key::kDel},
-};
-
 KeyEvent CharEvent(char ch) {
   KeyEvent event;
   event.key = Key::kChar;
@@ -47,7 +35,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 bool KeyFromName(const std::string& name, KeyEvent& event) {
-  for (const KeyName& k : kKeyNames) {
+  for (const NamedKey& k : kNamedKeys) {
     if (name == k.name) {
       event.key = k.key;
       return true;

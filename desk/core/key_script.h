@@ -8,22 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace desk {
+#include "desk/core/keys.h"
 
-enum class Key {
-  kChar,  // a printable character, in KeyEvent::ch
-  kEnter,
-  kEsc,
-  kUp,
-  kDown,
-  kLeft,
-  kRight,
-  kHome,
-  kEnd,
-  kTab,
-  kBackspace,
-  kDel,
-};
+namespace desk {
 
 enum class MouseButton { kLeft, kRight };
 

@@ -38,6 +38,10 @@ std::string Hex(std::uint32_t value, int digits) {
 
 }  // namespace
 
+void TraceUnknownCall(Trace& trace, std::uint8_t vector, std::uint16_t ax) {
+  trace.line("int " + HexByte(vector) + " AX=" + HexWord(ax));
+}
+
 std::string HexByte(std::uint8_t value) {
   return Hex(value, 2);
 }

@@ -26,6 +26,9 @@ class Trace {
   std::FILE* file_ = nullptr;
 };
 
+// Traces an interrupt the desk does not serve, which it leaves alone: `int HH AX=HHHH`.
+void TraceUnknownCall(Trace& trace, std::uint8_t vector, std::uint16_t ax);
+
 // Upper-case hex: a byte as 2 digits, a word as 4, a handle as 8 (segment then offset).
 std::string HexByte(std::uint8_t value);
 std::string HexWord(std::uint16_t value);

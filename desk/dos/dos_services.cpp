@@ -143,7 +143,7 @@ void DosServices::serve(Registers& regs, Memory& memory) {
     case 0x4C:
       return exit(regs);
   }
-  trace_.line("int 21 AX=" + HexWord(regs.ax));
+  TraceUnknownCall(trace_, 0x21, regs.ax);
 }
 
 // The DESQview presence check. Without DESQview this is DOS's set-date with a date it refuses.
@@ -238,7 +238,7 @@ void DosServices::write(Registers& regs, Memory& memory) {
     trace_.line("stdout " + QuotedText(bytes.data(), bytes.size()));
     ok = WriteStdio(stdout, bytes);
   } else {
-    trace_.line("int 21 AX=" + HexWord(regs.ax));
+    TraceUnknownCall(trace_, 0x21, regs.ax);
     auto file = files_.find(regs.bx);
     if (regs.bx != 2 && file == files_.end()) return Fail(regs, kInvalidHandle);
     ok = regs.bx == 2 ? WriteStdio(stderr, bytes) : WriteAll(file->second, bytes);

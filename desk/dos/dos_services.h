@@ -8,8 +8,8 @@
 
 #include "desk/core/config.h"
 #include "desk/core/trace.h"
-#include "desk/desk.h"
 #include "desk/dos/drive_map.h"
+#include "desk/guest/guest.h"
 
 namespace desk {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "desk/core/trace.h"
-#include "desk/desk.h"
+#include "desk/guest/guest.h"
 #include "desk/window/field_table.h"
 
 namespace desk {

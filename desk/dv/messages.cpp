@@ -37,13 +37,13 @@ std::string SpacedHex(const std::vector<std::uint8_t>& bytes) {
   return bytes.empty() ? "" : " " + Hex(bytes);
 }
 
-void OwnObject(DeskState& s, Stack& stack, const char* name, std::uint32_t handle) {
+void OwnObject(MessageParts& s, Stack& stack, const char* name, std::uint32_t handle) {
   s.trace.line(std::string(name) + " -> " + HexHandle(handle));
   stack.push(handle);
 }
 
 // The new window takes the colours of the window of the task that made it, the own window.
-void NewWindow(DeskState& s, Stack& stack, Memory& memory) {
+void NewWindow(MessageParts& s, Stack& stack, Memory& memory) {
   std::vector<std::uint32_t> p = PopParameters(stack, 8);
   std::vector<std::uint8_t> title = ReadGuestBytes(memory, p[0], Length(p[1]));
   std::uint8_t rows = p[2] & 0xFF, columns = p[3] & 0xFF;
@@ -55,11 +55,11 @@ void NewWindow(DeskState& s, Stack& stack, Memory& memory) {
   stack.push(handle);
 }
 
-void NewKeyboard(DeskState& s, Stack& stack) {
+void NewKeyboard(MessageParts& s, Stack& stack) {
   OwnObject(s, stack, "newkeyboard", s.objects.addKeyboard(Keyboard{}));
 }
 
-void Free(DeskState& s, Stack& stack) {
+void Free(MessageParts& s, Stack& stack) {
   std::uint32_t handle = stack.pop();
   s.objects.free(handle);
   s.trace.line("free " + HexHandle(handle));
@@ -68,18 +68,17 @@ void Free(DeskState& s, Stack& stack) {
 // A field-mode read works on the window's table in the caller's memory: taken afresh first,
 // written back after. The read's data goes to the desk's area, where it stays until the next
 // read.
-ReadResult ReadFrom(DeskState& s, Keyboard& keyboard, Memory& memory) {
+ReadResult ReadFrom(MessageParts& s, Keyboard& keyboard, Memory& memory) {
   Window* window = s.objects.window(keyboard.window);
-  auto dump = [&s] { DumpScreen(s); };
-  if (!ReadsFields(window, keyboard.flags)) return ReadKeystroke(*s.keys, dump);
+  if (!ReadsFields(window, keyboard.flags)) return ReadKeystroke(s.keys, s.display.dump);
   CallerMemoryTables tables(memory, s.trace, keyboard.window);
   tables.reload(window->fields);
-  ReadResult result = ReadKeyboard(window, keyboard.flags, *s.keys, dump);
+  ReadResult result = ReadKeyboard(window, keyboard.flags, s.keys, s.display.dump);
   tables.store(window->fields);
   return result;
 }
 
-void Read(DeskState& s, Stack& stack, Memory& memory) {
+void Read(MessageParts& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   Keyboard* keyboard = s.objects.keyboard(handle);
   ReadResult result;
@@ -96,7 +95,7 @@ void Read(DeskState& s, Stack& stack, Memory& memory) {
 
 // Interprets the stream at address; its query answers go into the caller's copy of it, and
 // appended to answered.
-void WriteStream(DeskState& s, Memory& memory, std::uint32_t handle, std::uint32_t address,
+void WriteStream(MessageParts& s, Memory& memory, std::uint32_t handle, std::uint32_t address,
                  const std::vector<std::uint8_t>& stream, std::string& answered) {
   Window* window = s.objects.window(handle);
   if (!window) return;
@@ -112,7 +111,7 @@ void WriteStream(DeskState& s, Memory& memory, std::uint32_t handle, std::uint32
 // Text and window streams, in the order the write has them. It leaves no result: only E6h,
 // which the desk does not serve, would leave a window's handle. A write that is one stream
 // traces as `stream`, any other as `write`.
-void Write(DeskState& s, Stack& stack, Memory& memory) {
+void Write(MessageParts& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   std::vector<std::uint32_t> p = PopParameters(stack, 2);
   std::vector<std::uint8_t> data = ReadGuestBytes(memory, p[0], Length(p[1]));
@@ -131,7 +130,7 @@ void Write(DeskState& s, Stack& stack, Memory& memory) {
   s.trace.line(line + (answered.empty() ? "" : " ->" + answered));
 }
 
-void WriteAttributes(DeskState& s, Stack& stack, Memory& memory, std::uint32_t handle) {
+void WriteAttributes(MessageParts& s, Stack& stack, Memory& memory, std::uint32_t handle) {
   std::vector<std::uint32_t> p = PopParameters(stack, 4);
   std::vector<std::uint8_t> text = ReadGuestBytes(memory, p[0], Length(p[1]));
   std::vector<std::uint8_t> attributes = ReadGuestBytes(memory, p[2], Length(p[3]));
@@ -141,7 +140,7 @@ void WriteAttributes(DeskState& s, Stack& stack, Memory& memory, std::uint32_t h
   s.trace.line("writeattr " + HexHandle(handle) + " " + Quoted(text) + SpacedHex(attributes));
 }
 
-void AddFlags(DeskState& s, Stack& stack, std::uint32_t handle) {
+void AddFlags(MessageParts& s, Stack& stack, std::uint32_t handle) {
   std::uint8_t value = stack.pop() & 0xFF;
   if (Keyboard* keyboard = s.objects.keyboard(handle)) keyboard->flags |= value;
   s.trace.line("addflags " + HexHandle(handle) + " " + HexByte(value));
@@ -149,33 +148,33 @@ void AddFlags(DeskState& s, Stack& stack, std::uint32_t handle) {
 
 // Message 0Ah writes with attributes to a window (one that is or was a window: the parameter
 // count must not depend on whether it is still alive) and adds flags to anything else.
-void MessageTen(DeskState& s, Stack& stack, Memory& memory) {
+void MessageTen(MessageParts& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   if (s.objects.wasWindow(handle)) return WriteAttributes(s, stack, memory, handle);
   AddFlags(s, stack, handle);
 }
 
-void RemoveFlags(DeskState& s, Stack& stack) {
+void RemoveFlags(MessageParts& s, Stack& stack) {
   std::uint32_t handle = stack.pop();
   std::uint16_t value = stack.pop() & 0xFFFF;
   if (Keyboard* keyboard = s.objects.keyboard(handle)) keyboard->flags &= std::uint16_t(~value);
   s.trace.line("removeflags " + HexHandle(handle) + " " + HexWord(value));
 }
 
-void Attach(DeskState& s, Stack& stack) {
+void Attach(MessageParts& s, Stack& stack) {
   std::uint32_t handle = stack.pop();
   std::uint32_t window = stack.pop();
   if (Keyboard* keyboard = s.objects.keyboard(handle)) keyboard->window = window;
   s.trace.line("attach " + HexHandle(handle) + " " + HexHandle(window));
 }
 
-void Clear(DeskState& s, Stack& stack) {
+void Clear(MessageParts& s, Stack& stack) {
   std::uint32_t handle = stack.pop();
   if (Window* window = s.objects.window(handle)) ClearWindow(*window);
   s.trace.line("clear " + HexHandle(handle));
 }
 
-void Status(DeskState& s, Stack& stack) {
+void Status(MessageParts& s, Stack& stack) {
   std::uint32_t handle = stack.pop();
   Keyboard* keyboard = s.objects.keyboard(handle);
   std::uint8_t status = keyboard ? keyboard->status : 0;
@@ -185,14 +184,14 @@ void Status(DeskState& s, Stack& stack) {
 
 // The screen is composed afresh whenever it is shown: on a terminal the window is on screen as
 // built from here on.
-void Redraw(DeskState& s, Stack& stack) {
+void Redraw(MessageParts& s, Stack& stack) {
   s.trace.line("redraw " + HexHandle(stack.pop()));
-  ShowScreen(s);
+  s.display.show();
 }
 
 }  // namespace
 
-void ServeMessage(DeskState& s, Registers& regs, Stack& stack, Memory& memory) {
+void ServeMessage(MessageParts& s, Registers& regs, Stack& stack, Memory& memory) {
   switch (regs.bx) {  // BH message, BL selector
     case 0x0001:
       return OwnObject(s, stack, "ownwindow", kOwnWindowHandle);
@@ -221,7 +220,7 @@ void ServeMessage(DeskState& s, Registers& regs, Stack& stack, Memory& memory) {
     case 0x1300:
       return Redraw(s, stack);
     default:
-      return TraceUnknownCall(s, 0x15, regs);
+      return TraceUnknownCall(s.trace, 0x15, regs.ax);
   }
 }
 

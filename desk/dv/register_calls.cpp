@@ -33,15 +33,12 @@ std::string VersionText(std::uint16_t version) {
 // Shows box until Esc or a click of a button that may remove it does so, and answers which. Every
 // other event is taken and ignored; a used-up key source removes the box as Esc would. With bell,
 // the terminal's bell rings once the box is on it (a key script has no bell).
-std::uint16_t AwaitErrorBox(DeskState& s, ErrorBox box, BoxButton button, bool bell) {
+std::uint16_t AwaitErrorBox(RegisterCallParts& s, ErrorBox box, BoxButton button, bool bell) {
   s.errorBox = std::move(box);
-  DumpScreen(s);
-  if (bell && s.terminal) {
-    ShowScreen(s);
-    s.terminal->bell();
-  }
+  s.display.dump();
+  if (bell) s.display.bell();
   std::uint16_t answer = kErrorBoxByEsc;
-  while (std::optional<KeyEvent> event = s.keys->next()) {
+  while (std::optional<KeyEvent> event = s.keys.next()) {
     if (std::optional<std::uint16_t> given = ErrorBoxAnswer(*event, button)) {
       answer = *given;
       break;
@@ -53,9 +50,9 @@ std::uint16_t AwaitErrorBox(DeskState& s, ErrorBox box, BoxButton button, bool b
 
 // AX answers the desk's own version. A program that asks for a later one is told so in a box of
 // the desk's own, which Esc or either mouse button removes; the program then runs on.
-void ApiLevel(DeskState& s, Registers& regs) {
+void ApiLevel(RegisterCallParts& s, Registers& regs) {
   s.trace.line("apilevel " + HexWord(regs.bx));
-  std::uint16_t offered = s.config.dvVersion;
+  std::uint16_t offered = s.dvVersion;
   if (regs.bx > offered) {
     std::string needs = " This program needs DESQview " + VersionText(regs.bx) + " or later.";
     std::string runs = " This is DESQview " + VersionText(offered) + ".";
@@ -68,7 +65,7 @@ void ApiLevel(DeskState& s, Registers& regs) {
   regs.ax = offered;
 }
 
-void IsObject(DeskState& s, Registers& regs) {
+void IsObject(RegisterCallParts& s, Registers& regs) {
   std::uint32_t handle = FarOf(regs.es, regs.di);
   bool live = s.objects.isObject(handle);
   regs.bx = live ? 0xFFFF : 0x0000;
@@ -76,7 +73,7 @@ void IsObject(DeskState& s, Registers& regs) {
 }
 
 // The trace line is written once the box is gone, with the BX it answers.
-void ErrorBoxCall(DeskState& s, Registers& regs, Memory& memory) {
+void ErrorBoxCall(RegisterCallParts& s, Registers& regs, Memory& memory) {
   std::uint16_t bx = regs.bx;
   std::vector<std::uint8_t> text =
       ReadGuestBytes(memory, FarOf(regs.es, regs.di), bx & kErrorBoxLengthBits);
@@ -89,7 +86,7 @@ void ErrorBoxCall(DeskState& s, Registers& regs, Memory& memory) {
 }
 
 // BX 0 names the whole screen, any other segment a live window; nothing else can be placed in.
-std::optional<PlaceArea> AreaOf(DeskState& s, std::uint16_t segment) {
+std::optional<PlaceArea> AreaOf(RegisterCallParts& s, std::uint16_t segment) {
   if (segment == 0) return kWholeScreen;
   const Window* reference = s.objects.windowBySegment(segment);
   if (!reference) return std::nullopt;
@@ -98,7 +95,7 @@ std::optional<PlaceArea> AreaOf(DeskState& s, std::uint16_t segment) {
 }
 
 // CL and CH are signed offsets, rows and columns; without DL bit 4 the screen is drawn at once.
-void Place(DeskState& s, const Registers& regs) {
+void Place(RegisterCallParts& s, const Registers& regs) {
   s.trace.line("place " + HexWord(regs.es) + " " + HexWord(regs.bx) +
                " dl=" + HexByte(Low(regs.dx)) + " cl=" + HexByte(Low(regs.cx)) +
                " ch=" + HexByte(High(regs.cx)));
@@ -106,10 +103,10 @@ void Place(DeskState& s, const Registers& regs) {
   std::optional<PlaceArea> area = AreaOf(s, regs.bx);
   if (!window || !area) return;
   PlaceWindow(*window, *area, Low(regs.dx), std::int8_t(Low(regs.cx)), std::int8_t(High(regs.cx)));
-  if ((Low(regs.dx) & kPlaceNoRedraw) == 0) ShowScreen(s);
+  if ((Low(regs.dx) & kPlaceNoRedraw) == 0) s.display.show();
 }
 
-void Start(DeskState& s, Registers& regs, Memory& memory) {
+void Start(RegisterCallParts& s, Registers& regs, Memory& memory) {
   std::vector<std::uint8_t> image = ReadGuestBytes(memory, FarOf(regs.es, regs.di), regs.bx);
   regs.bx = s.launcher.start(image);
 }
@@ -158,7 +155,7 @@ void PlaceWindow(Window& window, const PlaceArea& area, std::uint8_t dl, int row
                            frame, kScreenRows);
 }
 
-void ServeRegisterCall(DeskState& s, Registers& regs, Memory& memory) {
+void ServeRegisterCall(RegisterCallParts& s, Registers& regs, Memory& memory) {
   switch (regs.ax) {
     case 0x110B:
     case 0xDE0B:
@@ -172,7 +169,7 @@ void ServeRegisterCall(DeskState& s, Registers& regs, Memory& memory) {
     case 0x102C:
       return Start(s, regs, memory);
     default:
-      return TraceUnknownCall(s, 0x15, regs);
+      return TraceUnknownCall(s.trace, 0x15, regs.ax);
   }
 }
 

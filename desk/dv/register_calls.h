@@ -3,16 +3,33 @@
 #define SKIPJACK_DESK_DV_REGISTER_CALLS_H
 
 #include <cstdint>
+#include <optional>
 
-#include "desk/desk.h"
-#include "desk/desk_state.h"
+#include "desk/core/key_script.h"
+#include "desk/core/trace.h"
+#include "desk/dv/display.h"
+#include "desk/dv/error_box.h"
+#include "desk/dv/objects.h"
+#include "desk/guest/guest.h"
+#include "desk/launch/launcher.h"
 #include "desk/window/window.h"
 
 namespace desk {
 
+// The parts of the desk that the register calls use.
+struct RegisterCallParts {
+  std::uint16_t dvVersion;  // the version the desk answers, major in the high byte
+  ObjectTable& objects;
+  KeySource& keys;
+  Trace& trace;
+  std::optional<ErrorBox>& errorBox;  // shown while set
+  Launcher& launcher;
+  const Display& display;
+};
+
 // Serves 110Bh (and DE0Bh, the same call), 1016h, 101Fh, 102Ch and 1023h (by AX); any other is
 // traced as `int 15 AX=HHHH` and left alone.
-void ServeRegisterCall(DeskState& state, Registers& regs, Memory& memory);
+void ServeRegisterCall(RegisterCallParts& parts, Registers& regs, Memory& memory);
 
 // DL of call 1023h: bits 1-0 across, bits 3-2 down (00 unchanged, 01 centred, 10 left or top,
 // 11 right or bottom); bit 4 leaves the screen undrawn.

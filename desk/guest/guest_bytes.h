@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "desk/desk.h"
+#include "desk/guest/guest.h"
 
 namespace desk {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "desk/core/trace.h"
+#include "desk/launch/program_path.h"
 
 namespace desk {
 namespace {
@@ -93,8 +94,7 @@ bool AllDosNames(const std::string& path, std::string& bad) {
 
 DosPlace DosPlaceOf(const ProgramInfo& info, const DriveMap& drives) {
   DosPlace place;
-  char drive = char(info.drive);
-  place.drive = IsLetter(drive) ? Upper(drive) : Upper(drives.currentDrive());
+  place.drive = Upper(ApplicationDrive(drives, info));
   std::string current = WithBackslashes(drives.currentDirectory(place.drive));
   std::string base = current.empty() ? "\\" : Below("\\", current);
   std::string directory = WithBackslashes(info.directory);

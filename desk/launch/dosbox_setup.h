@@ -33,7 +33,9 @@ struct DosPlace {
 // drive's current one, and one without a leading backslash lies below that. A program name
 // without a drive is on the image's drive, in the image's directory unless it starts with a
 // backslash; one with a drive but no leading backslash lies in the image's directory when the
-// drive is the image's, else in that drive's root, where DOSBox starts every other drive.
+// drive is the image's, else in that drive's root, where DOSBox starts every other drive. This is
+// DosProgramName's rule (program_path.h) with every name made whole, since DOSBox does not share
+// the desk's current directories; only a letter before the colon is a drive here.
 DosPlace DosPlaceOf(const ProgramInfo& info, const DriveMap& drives);
 
 // What EXEC starts: the program's DOS name, and the command tail (without its length byte and CR).

@@ -112,6 +112,70 @@ bool RunInTmux(const std::vector<std::string>& command, const std::string& folde
   return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A host program found, and what a launch mode's function may need to run it.
+struct HostStart {
+  const ProgramInfo& info;
+  const std::string& program;  // its host path
+  const std::vector<std::string>& arguments;
+  const std::string& folder;  // the application's directory on the host, absolute
+  const TerminalHandover& handover;
+  std::vector<pid_t>& started;  // the processes the desk waits for at its end
+};
+
+std::vector<std::string> CommandOf(const HostStart& host) {
+  std::vector<std::string> command{host.program};
+  command.insert(command.end(), host.arguments.begin(), host.arguments.end());
+  return command;
+}
+
+bool RunInTmuxWindow(const HostStart& host) {
+  return RunInTmux(TmuxCommand(host.info, host.program, host.arguments, host.folder), host.folder);
+}
+
+// The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,
+// and SIGTERM and SIGHUP sent to the desk are passed on to it. Its last output stays until a key
+// only when the image asks its window to stay open.
+bool RunInForeground(const HostStart& host) {
+  const TerminalHandover& handover = host.handover;
+  if (handover.release) handover.release();
+  pid_t pid = Spawn(CommandOf(host), host.folder, Streams::kTerminal);
+  if (pid > 0) {
+    SetForegroundChild(pid);
+    int status = WaitFor(pid);
+    SetForegroundChild(0);
+    if (handover.ended && !host.info.closeOnExit) handover.ended(host.info.title, status);
+  }
+  if (handover.retake) handover.retake();
+  return pid > 0;
+}
+
+bool RunBeside(const HostStart& host) {
+  pid_t pid = Spawn(CommandOf(host), host.folder, Streams::kNullInput);
+  if (pid < 0) return false;
+  host.started.push_back(pid);
+  return true;
+}
+
+using RunHost = bool (*)(const HostStart& host);
+
+struct ModeRun {
+  LaunchMode mode;
+  RunHost run;
+};
+
+const ModeRun kModeRuns[] = {
+#define DESK_LAUNCH_MODE_RUN(mode, word, run) {LaunchMode::mode, run},
+    DESK_LAUNCH_MODES(DESK_LAUNCH_MODE_RUN)
+#undef DESK_LAUNCH_MODE_RUN
+};
+
+RunHost RunOf(LaunchMode mode) {
+  for (const ModeRun& row : kModeRuns) {
+    if (row.mode == mode) return row.run;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitParameters(const std::string& parameters) {
@@ -135,47 +199,23 @@ Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
   ProgramInfo info = dvpfile::ReadProgramInfo(image);
   std::uint16_t segment = 0;
-  if (config_.launch == LaunchMode::kNone || spawn(info)) segment = nextSegment_++;
+  if (startApplication(info)) segment = nextSegment_++;
   trace_.line(StartLine(image.size(), info, segment));
   return segment;
 }
 
-// Starts the application of info; false when its program or its directory is not there or the
-// process cannot be started.
-bool Launcher::spawn(const ProgramInfo& info) {
+// Starts the application of info in the launch mode; false when its program or its directory is
+// not there or the process cannot be started. A mode without a function starts nothing.
+bool Launcher::startApplication(const ProgramInfo& info) {
+  RunHost run = RunOf(config_.launch);
+  if (!run) return true;
   if (dvpfile::IsDosProgramName(info.program)) return dosbox_.start(info);
   std::string folder = drives_.hostPath(ApplicationDirectory(drives_, info));
   std::string program = ProgramPath(drives_, info);
   if (!IsDirectory(folder) || program.empty()) return false;
   folder = AbsolutePath(folder);
   std::vector<std::string> arguments = SplitParameters(info.parameters);
-  if (config_.launch == LaunchMode::kTmux) {
-    return RunInTmux(TmuxCommand(info, program, arguments, folder), folder);
-  }
-  std::vector<std::string> command{program};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  if (config_.launch == LaunchMode::kForeground) return runInForeground(command, folder, info);
-  pid_t pid = Spawn(command, folder, Streams::kNullInput);
-  if (pid < 0) return false;
-  started_.push_back(pid);
-  return true;
-}
-
-// The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,
-// and SIGTERM and SIGHUP sent to the desk are passed on to it. Its last output stays until a key
-// only when the image asks its window to stay open.
-bool Launcher::runInForeground(const std::vector<std::string>& command, const std::string& folder,
-                               const ProgramInfo& info) {
-  if (handover_.release) handover_.release();
-  pid_t pid = Spawn(command, folder, Streams::kTerminal);
-  if (pid > 0) {
-    SetForegroundChild(pid);
-    int status = WaitFor(pid);
-    SetForegroundChild(0);
-    if (handover_.ended && !info.closeOnExit) handover_.ended(info.title, status);
-  }
-  if (handover_.retake) handover_.retake();
-  return pid > 0;
+  return run({info, program, arguments, folder, handover_, started_});
 }
 
 void Launcher::waitForAll() {

@@ -51,9 +51,7 @@ class Launcher {
   void waitForAll();
 
  private:
-  bool spawn(const dvpfile::ProgramInfo& info);
-  bool runInForeground(const std::vector<std::string>& command, const std::string& folder,
-                       const dvpfile::ProgramInfo& info);
+  bool startApplication(const dvpfile::ProgramInfo& info);
 
   const Config& config_;
   const DriveMap& drives_;

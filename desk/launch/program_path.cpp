@@ -53,10 +53,13 @@ std::string Inside(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-std::string ApplicationDirectory(const DriveMap& drives, const dvpfile::ProgramInfo& info) {
+char ApplicationDrive(const DriveMap& drives, const dvpfile::ProgramInfo& info) {
   std::uint8_t upper = info.drive & 0xDF;
-  char drive = upper >= 'A' && upper <= 'Z' ? char(info.drive) : drives.currentDrive();
-  return std::string(1, drive) + ":" + info.directory;
+  return upper >= 'A' && upper <= 'Z' ? char(info.drive) : drives.currentDrive();
+}
+
+std::string ApplicationDirectory(const DriveMap& drives, const dvpfile::ProgramInfo& info) {
+  return std::string(1, ApplicationDrive(drives, info)) + ":" + info.directory;
 }
 
 bool NamedByPath(const std::string& program) {

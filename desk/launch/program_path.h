@@ -10,6 +10,10 @@
 
 namespace desk {
 
+// The application's drive letter as the image gives it; a drive byte that is no letter (a blank:
+// none given) means the current drive.
+char ApplicationDrive(const DriveMap& drives, const dvpfile::ProgramInfo& info);
+
 // The application's drive and directory as a DOS name: a drive byte that is no letter (a blank:
 // none given) means the current drive; an empty directory means the drive's current one.
 std::string ApplicationDirectory(const DriveMap& drives, const dvpfile::ProgramInfo& info);

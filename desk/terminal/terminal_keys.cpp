@@ -16,18 +16,24 @@ KeyEvent Named(Key key) {
   return event;
 }
 
+// The curses codes of the named keys' rows.
+struct CursesKey {
+  Key key;
+  int codes[2];  // 0: none
+};
+
+const CursesKey kCursesKeys[] = {
+#define DESK_CURSES_KEY(key, name, character, scanCode, first, second, firstCode, secondCode) \
+  {Key::key, {firstCode, secondCode}},
+    DESK_NAMED_KEYS(DESK_CURSES_KEY)
+#undef DESK_CURSES_KEY
+};
+
 std::optional<KeyEvent> Character(std::uint32_t code) {
-  switch (code) {
-    case '\r':
-    case '\n':
-      return Named(Key::kEnter);
-    case 0x1B:
-      return Named(Key::kEsc);
-    case '\t':
-      return Named(Key::kTab);
-    case 0x08:
-    case 0x7F:
-      return Named(Key::kBackspace);
+  for (const NamedKey& row : kNamedKeys) {
+    if (code != 0 && (row.characters[0] == code || row.characters[1] == code)) {
+      return Named(row.key);
+    }
   }
   if (code < 0x20 || code > 0x7E) return std::nullopt;
   KeyEvent event = Named(Key::kChar);
@@ -36,27 +42,10 @@ std::optional<KeyEvent> Character(std::uint32_t code) {
 }
 
 std::optional<KeyEvent> FunctionKey(std::uint32_t code) {
-  switch (code) {
-    case KEY_UP:
-      return Named(Key::kUp);
-    case KEY_DOWN:
-      return Named(Key::kDown);
-    case KEY_LEFT:
-      return Named(Key::kLeft);
-    case KEY_RIGHT:
-      return Named(Key::kRight);
-    case KEY_HOME:
-    case KEY_FIND:
-      return Named(Key::kHome);
-    case KEY_END:
-    case KEY_SELECT:
-      return Named(Key::kEnd);
-    case KEY_DC:
-      return Named(Key::kDel);
-    case KEY_BACKSPACE:
-      return Named(Key::kBackspace);
-    case KEY_ENTER:
-      return Named(Key::kEnter);
+  for (const CursesKey& row : kCursesKeys) {
+    if (code != 0 && (std::uint32_t(row.codes[0]) == code || std::uint32_t(row.codes[1]) == code)) {
+      return Named(row.key);
+    }
   }
   return std::nullopt;
 }

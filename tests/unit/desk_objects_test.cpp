@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk_state.h"
 #include "desk/dv/messages.h"
 #include "desk/dv/objects.h"
 #include "desk/dv/window_stream.h"
@@ -30,7 +31,7 @@ Results Send(DeskState& state, FakeMemory& memory, std::uint8_t number, std::uin
   Registers regs{};
   regs.ax = 0x1200;
   regs.bx = std::uint16_t(number << 8 | selector);
-  ServeMessage(state, regs, stack, memory);
+  ServeMessage(state.messages, regs, stack, memory);
   return stack.values;
 }
 
