@@ -4,6 +4,7 @@
 #include "desk/desk_state.h"
 #include "desk/dv/messages.h"
 #include "desk/dv/register_calls.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 
@@ -11,8 +12,8 @@ namespace {
 
 void ServeInterrupt15(DeskState& s, Registers& regs, Stack& stack, Memory& memory) {
   // Without DESQview nothing answers interrupt 15h.
-  if (!s.config.dvPresent) return TraceUnknownCall(s, 0x15, regs);
-  if ((regs.ax >> 8) == 0x12) return ServeMessage(s, regs, stack, memory);
+  if (!s.config.dvPresent) return TraceUnknownCall(s, dv_api::kInterrupt, regs);
+  if (regs.AH == dv_api::kMessageCall) return ServeMessage(s, regs, stack, memory);
   ServeRegisterCall(s, regs, memory);
 }
 
@@ -26,7 +27,7 @@ void Desk::serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& mem
   switch (vector) {
     case 0x21:
       return state_->dos.serve(regs, memory);
-    case 0x15:
+    case dv_api::kInterrupt:
       return ServeInterrupt15(*state_, regs, stack, memory);
     default:
       return TraceUnknownCall(*state_, vector, regs);

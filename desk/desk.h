@@ -7,15 +7,12 @@
 #include <memory>
 
 #include "desk/core/config.h"
+#include "machine/registers.h"
 
 namespace desk {
 
-// The registers of one interrupt, as the caller loaded them; the desk changes them in place.
-struct Registers {
-  std::uint16_t ax, bx, cx, dx, bp, si, di, ds, es, flags;
-};
-
-constexpr std::uint16_t kCarryFlag = 0x0001;
+// The registers of one interrupt are the program's own record (machine/registers.h), as the
+// caller loaded them; the desk changes them in place.
 
 // The caller's memory, addressed by far addresses (segment in the high half, offset low).
 class Memory {
@@ -38,21 +35,33 @@ class Stack {
   virtual std::uint32_t pop() = 0;
 };
 
+// What serves the program's interrupts: the desk, or a fake in tests. The host build hands it
+// every interrupt the program issues, and dosrun every interrupt of the emulated processor.
+class InterruptServer {
+ public:
+  virtual ~InterruptServer() = default;
+  // Serves one interrupt with the caller's registers, stack and memory.
+  virtual void serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory) = 0;
+  // True once the program has ended through DOS function 4Ch; exitCode() is then its code.
+  virtual bool finished() const = 0;
+  virtual int exitCode() const = 0;
+};
+
 struct DeskState;
 
-class Desk {
+class Desk : public InterruptServer {
  public:
   explicit Desk(const Config& config);
-  ~Desk();
+  ~Desk() override;
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
   // Serves one interrupt (10h, 15h or 21h; any other is traced and left alone).
-  void serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory);
+  void serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory) override;
 
   // True once the program has ended through DOS function 4Ch; exitCode() is its code.
-  bool finished() const;
-  int exitCode() const;
+  bool finished() const override;
+  int exitCode() const override;
 
   // Ends the session: waits for started applications where the launch mode asks for it, and
   // flushes and closes the trace and screen files.

@@ -50,7 +50,7 @@ DeskState::DeskState(const Config& settings)
 }
 
 void TraceUnknownCall(DeskState& state, std::uint8_t vector, const Registers& regs) {
-  state.trace.line("int " + HexByte(vector) + " AX=" + HexWord(regs.ax));
+  state.trace.line("int " + HexByte(vector) + " AX=" + HexWord(regs.AX));
 }
 
 Screen CurrentScreen(const DeskState& state) {

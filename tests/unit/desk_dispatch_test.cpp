@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
@@ -15,8 +15,8 @@ using desk_test::TempFile;
 
 Registers Regs(std::uint16_t ax, std::uint16_t bx = 0) {
   Registers regs{};
-  regs.ax = ax;
-  regs.bx = bx;
+  regs.AX = ax;
+  regs.BX = bx;
   return regs;
 }
 
@@ -36,8 +36,8 @@ TEST(DeskDispatch, InterruptsTheDeskDoesNotServeAreTracedAndLeftAlone) {
   for (const UnknownCase& c : cases) {
     DeskRig rig;
     Registers after = rig.call(c.vector, Regs(c.ax, 0x7777));
-    EXPECT_EQ(after.ax, c.ax) << c.line;
-    EXPECT_EQ(after.bx, 0x7777) << c.line;
+    EXPECT_EQ(after.AX, c.ax) << c.line;
+    EXPECT_EQ(after.BX, 0x7777) << c.line;
     EXPECT_EQ(rig.lastTrace(), c.line);
   }
 }
@@ -45,17 +45,17 @@ TEST(DeskDispatch, InterruptsTheDeskDoesNotServeAreTracedAndLeftAlone) {
 TEST(DeskDispatch, TheVersionCallGoesToDos) {
   DeskRig rig;
   Registers regs = Regs(0x2B01);
-  regs.cx = 0x4445;
-  regs.dx = 0x5351;
-  EXPECT_EQ(rig.call(0x21, regs).bx, 0x0201);
+  regs.CX = 0x4445;
+  regs.DX = 0x5351;
+  EXPECT_EQ(rig.call(0x21, regs).BX, 0x0201);
   EXPECT_EQ(rig.lastTrace(), "version 0201");
 }
 
 TEST(DeskDispatch, WithoutDesqviewNoInterrupt15ServiceAnswers) {
   DeskRig rig("", [](Config& config) { config.dvPresent = false; });
   Registers check = Regs(0x1016);
-  check.es = 0x2000;
-  EXPECT_EQ(rig.call(0x15, check).bx, 0x0000);
+  check.ES = 0x2000;
+  EXPECT_EQ(rig.call(0x15, check).BX, 0x0000);
   EXPECT_EQ(rig.lastTrace(), "int 15 AX=1016");
   EXPECT_EQ(rig.message(0x00, 0x01, 0), std::vector<std::uint32_t>{});
   EXPECT_EQ(rig.lastTrace(), "int 15 AX=1200");

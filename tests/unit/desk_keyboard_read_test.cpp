@@ -9,7 +9,7 @@
 #include "desk/dv/keyboard_read.h"
 #include "desk/window/field_edit.h"
 #include "desk/window/menu_keys.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

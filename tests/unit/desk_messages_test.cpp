@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

@@ -8,39 +8,39 @@
 #include "desk/dv/messages.h"
 #include "desk/dv/objects.h"
 #include "desk/dv/window_stream.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
 
 using Results = std::vector<std::uint32_t>;
 using desk_test::DeskRig;
-using desk_test::FakeMemory;
-using desk_test::FakeStack;
+using fakes::FlatMemory;
+
 using desk_test::Stream;
 
 constexpr std::uint32_t kTitle = 0x10000000;
 
 // Sends a message straight to a desk's state, so that its objects can be looked at afterwards.
-Results Send(DeskState& state, FakeMemory& memory, std::uint8_t number, std::uint8_t selector,
+Results Send(DeskState& state, FlatMemory& memory, std::uint8_t number, std::uint8_t selector,
              std::uint32_t handle, const std::vector<std::uint32_t>& parameters = {}) {
-  FakeStack stack;
+  MessageStack stack;
   stack.values = parameters;
   if (handle != 0) stack.values.push_back(handle);
   Registers regs{};
-  regs.ax = 0x1200;
-  regs.bx = std::uint16_t(number << 8 | selector);
+  regs.AH = dv_api::kMessageCall;
+  regs.BX = dv_api::MessageBx(number, selector);
   ServeMessage(state, regs, stack, memory);
   return stack.values;
 }
 
-std::uint32_t NewWindow(DeskState& state, FakeMemory& memory, int rows, int columns) {
+std::uint32_t NewWindow(DeskState& state, FlatMemory& memory, int rows, int columns) {
   return Send(state, memory, 0x01, 0x08, 0,
               {kTitle, 0, std::uint32_t(rows), std::uint32_t(columns), 0, 0, 0, 0})
       .at(0);
 }
 
-void Write(DeskState& state, FakeMemory& memory, std::uint32_t handle,
+void Write(DeskState& state, FlatMemory& memory, std::uint32_t handle,
            const std::vector<std::uint8_t>& bytes) {
   memory.put(0x10000100, bytes);
   Send(state, memory, 0x05, 0x00, handle, {0x10000100, std::uint32_t(bytes.size())});
@@ -54,7 +54,7 @@ Config NoLaunch() {
 
 TEST(DeskObjects, ANewWindowSitsInTheTopLeftCornerInTheColoursOfTheOwnWindow) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   InterpretStream(*state.objects.window(kOwnWindowHandle), Stream(0x00, {0xDA, 0xE2, 0x1E}));
   const Window* made = state.objects.window(NewWindow(state, memory, 4, 65));
   ASSERT_NE(made, nullptr);
@@ -76,7 +76,7 @@ TEST(DeskObjects, ANewWindowSitsInTheTopLeftCornerInTheColoursOfTheOwnWindow) {
 // its frame and text in logical 1, its input field shown by the blanks in logical 9.
 TEST(DeskObjects, ThePromptShowsInTheMenusColoursWithItsInputFieldHighlighted) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   Write(state, memory, kOwnWindowHandle, Stream(0x00, {0xDA}));
   std::uint32_t prompt = NewWindow(state, memory, 4, 65);
   Write(state, memory, prompt, Stream(0x00, {0xC5, 4, 65}));
@@ -102,7 +102,7 @@ TEST(DeskObjects, ThePromptShowsInTheMenusColoursWithItsInputFieldHighlighted) {
 
 TEST(DeskObjects, KeyboardsStartWithOnlyTheCursorBit) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   std::uint32_t handle = Send(state, memory, 0x01, 0x0A, 0).at(0);
   EXPECT_EQ(state.objects.keyboard(handle)->flags, 0x0002);
   EXPECT_EQ(state.objects.keyboard(handle)->window, 0u);
@@ -136,7 +136,7 @@ TEST(DeskObjects, FreeingAWindowFreesTheKeyboardsThatReadInIt) {
   };
   for (const FreeCase& c : cases) {
     DeskState state(NoLaunch());
-    FakeMemory memory;
+    FlatMemory memory;
     std::uint32_t window = NewWindow(state, memory, 4, 65);
     std::uint32_t attached = Send(state, memory, 0x01, 0x0A, 0).at(0);
     std::uint32_t moved = Send(state, memory, 0x01, 0x0A, 0).at(0);
@@ -162,9 +162,9 @@ TEST(DeskObjects, AReadOfAKeyboardFreedWithItsWindowTakesNoKey) {
   rig.message(0x0C, 0x00, keyboard, {window});
   rig.message(0x02, 0x00, window);
   Registers check{};
-  check.ax = 0x1016;
-  check.es = std::uint16_t(keyboard >> 16);
-  EXPECT_EQ(rig.call(0x15, check).bx, 0x0000);
+  check.AX = 0x1016;
+  check.ES = std::uint16_t(keyboard >> 16);
+  EXPECT_EQ(rig.call(0x15, check).BX, 0x0000);
   EXPECT_EQ(rig.message(0x04, 0x00, keyboard), (Results{0xD0000000, 0}));
   EXPECT_EQ(rig.message(0x0F, 0x00, keyboard), Results{0x00});
   std::vector<std::string> lines = rig.traceLines();
@@ -180,7 +180,7 @@ TEST(DeskObjects, AReadOfAKeyboardFreedWithItsWindowTakesNoKey) {
 
 TEST(DeskObjects, TopmostWindowsAreDrawnAboveTheOthers) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   std::uint32_t first = NewWindow(state, memory, 1, 1);
   std::uint32_t second = NewWindow(state, memory, 1, 1);
   const Window* own = state.objects.window(kOwnWindowHandle);

@@ -8,7 +8,7 @@
 
 #include "desk/dv/objects.h"
 #include "desk/dv/register_calls.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
@@ -17,7 +17,7 @@ using desk_test::DeskRig;
 
 Registers Call(std::uint16_t ax) {
   Registers regs{};
-  regs.ax = ax;
+  regs.AX = ax;
   return regs;
 }
 
@@ -55,12 +55,12 @@ TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
     DeskRig rig("key Enter\nclick right 0 0\nkey q\n",
                 [&c](Config& config) { config.dvVersion = c.dv; });
     Registers regs = Call(c.ax);
-    regs.bx = c.bx;
-    regs.cx = 0x1234;
+    regs.BX = c.bx;
+    regs.CX = 0x1234;
     Registers after = rig.call(0x15, regs);
-    EXPECT_EQ(after.ax, c.answer) << c.name;
-    EXPECT_EQ(after.bx, c.bx) << c.name;
-    EXPECT_EQ(after.cx, 0x1234) << c.name;
+    EXPECT_EQ(after.AX, c.answer) << c.name;
+    EXPECT_EQ(after.BX, c.bx) << c.name;
+    EXPECT_EQ(after.CX, 0x1234) << c.name;
     EXPECT_EQ(rig.traceLines(), c.lines) << c.name;
     // Without a box every event is left; a box took the Enter and the click that removed it.
     rig.message(0x04, 0x00, 0x20100000);
@@ -73,7 +73,7 @@ TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
 TEST(DeskRegisterCalls, TheVersionBoxShowsWhatIsNeededAndWhatRuns) {
   DeskRig rig("key Esc\n");
   Registers regs = Call(0x110B);
-  regs.bx = 0x0300;
+  regs.BX = 0x0300;
   rig.call(0x15, regs);
   std::vector<std::vector<std::string>> dumps = rig.dumps();
   ASSERT_EQ(dumps.size(), 1u);
@@ -102,10 +102,10 @@ TEST(DeskRegisterCalls, TheObjectCheckAnswersFfffForLiveObjectsOnly) {
   };
   for (const ObjectCase& c : cases) {
     Registers regs = Call(0x1016);
-    regs.es = c.es;
-    regs.di = c.di;
-    regs.bx = 0x1234;
-    EXPECT_EQ(rig.call(0x15, regs).bx, c.bx) << c.line;
+    regs.ES = c.es;
+    regs.DI = c.di;
+    regs.BX = 0x1234;
+    EXPECT_EQ(rig.call(0x15, regs).BX, c.bx) << c.line;
     EXPECT_EQ(rig.lastTrace(), c.line);
   }
 }
@@ -114,20 +114,20 @@ Registers ErrorBoxCall(DeskRig& rig, const std::string& text, std::uint8_t rows,
                        std::uint8_t columns, std::uint8_t bh = 0xC0) {
   rig.memory.put(0x30000000, text);
   Registers regs = Call(0x101F);
-  regs.es = 0x3000;
-  regs.di = 0x0000;
-  regs.bx = std::uint16_t(bh << 8 | text.size());
-  regs.cx = std::uint16_t(columns << 8 | rows);
-  regs.dx = 0x2000;
+  regs.ES = 0x3000;
+  regs.DI = 0x0000;
+  regs.BX = std::uint16_t(bh << 8 | text.size());
+  regs.CX = std::uint16_t(columns << 8 | rows);
+  regs.DX = 0x2000;
   return rig.call(0x15, regs);
 }
 
 TEST(DeskRegisterCalls, TheErrorBoxIsDumpedTracedWithItsAnswerAndGoneAfterwards) {
   DeskRig rig("key Enter\nkey Esc\nkey q\n");
   Registers after = ErrorBoxCall(rig, " Unable to open\r\n X.DVP", 2, 20);
-  EXPECT_EQ(after.ax, 0x101F);
-  EXPECT_EQ(after.bx, 27);
-  EXPECT_EQ(after.dx, 0x2000);
+  EXPECT_EQ(after.AX, 0x101F);
+  EXPECT_EQ(after.BX, 27);
+  EXPECT_EQ(after.DX, 0x2000);
   EXPECT_EQ(rig.lastTrace(),
             "errorbox 2000 rows=02 cols=14 bh=C0 \" Unable to open\\r\\n X.DVP\" -> 27");
   std::vector<std::vector<std::string>> dumps = rig.dumps();
@@ -174,7 +174,7 @@ TEST(DeskRegisterCalls, OnlyEscOrTheNamedButtonRemovesTheErrorBox) {
   for (const GestureCase& c : cases) {
     DeskRig rig(c.script);
     Registers after = ErrorBoxCall(rig, " Oops", 1, 10, c.bh);
-    EXPECT_EQ(after.bx, c.bx) << c.name;
+    EXPECT_EQ(after.BX, c.bx) << c.name;
     EXPECT_EQ(rig.lastTrace(), "errorbox 2000 rows=01 cols=0A bh=" + HexByte(c.bh) +
                                    " \" Oops\" -> " + std::to_string(c.bx))
         << c.name;
@@ -198,10 +198,10 @@ TEST(DeskRegisterCalls, TheErrorBoxTextIsAsLongAsBxBitsZeroToTwelve) {
     DeskRig rig;
     rig.memory.put(0x30000000, text);
     Registers regs = Call(0x101F);
-    regs.es = 0x3000;
-    regs.bx = c.bx;
-    regs.cx = 0x0501;
-    regs.dx = 0x2000;
+    regs.ES = 0x3000;
+    regs.BX = c.bx;
+    regs.CX = 0x0501;
+    regs.DX = 0x2000;
     rig.call(0x15, regs);
     EXPECT_EQ(rig.lastTrace(), "errorbox 2000 rows=01 cols=05 bh=" + HexByte(c.bx >> 8) + " \"" +
                                    std::string(c.length, 'x') + "\" -> 27")
@@ -248,10 +248,10 @@ std::pair<int, int> PromptCorner(DeskRig& rig) {
 Registers PlaceCall(std::uint16_t es, std::uint16_t bx, std::uint8_t dl, std::uint8_t cl,
                     std::uint8_t ch) {
   Registers regs = Call(0x1023);
-  regs.es = es;
-  regs.bx = bx;
-  regs.dx = std::uint16_t(0xAB00 | dl);
-  regs.cx = std::uint16_t(ch << 8 | cl);
+  regs.ES = es;
+  regs.BX = bx;
+  regs.DX = std::uint16_t(0xAB00 | dl);
+  regs.CX = std::uint16_t(ch << 8 | cl);
   return regs;
 }
 
@@ -283,7 +283,7 @@ TEST(DeskRegisterCalls, PlaceWindowPlacesWithinTheWindowBxNamesOrTheScreen) {
     DeskRig rig;
     MenuAndPrompt(rig);
     Registers after = rig.call(0x15, PlaceCall(0x2020, c.bx, c.dl, c.cl, c.ch));
-    EXPECT_EQ(after.dx, 0xAB00 | c.dl) << c.name;
+    EXPECT_EQ(after.DX, 0xAB00 | c.dl) << c.name;
     EXPECT_EQ(rig.lastTrace(), "place 2020 " + HexWord(c.bx) + " dl=" + HexByte(c.dl) +
                                    " cl=" + HexByte(c.cl) + " ch=" + HexByte(c.ch))
         << c.name;
@@ -364,10 +364,10 @@ TEST(DeskRegisterCalls, StartHandsTheImageToTheLauncherAndReturnsTheTaskSegment)
   image[0x65] = '\\';
   rig.memory.put(0x30000000, image);
   Registers regs = Call(0x102C);
-  regs.es = 0x3000;
-  regs.di = 0x0000;
-  regs.bx = std::uint16_t(image.size());
-  EXPECT_EQ(rig.call(0x15, regs).bx, 0x4001);
+  regs.ES = 0x3000;
+  regs.DI = 0x0000;
+  regs.BX = std::uint16_t(image.size());
+  EXPECT_EQ(rig.call(0x15, regs).BX, 0x4001);
   EXPECT_EQ(rig.lastTrace(),
             "start len=01A0 drive=C dir=\"\\\\\" parms=\"\" program=\"\" -> 40010000");
 }
@@ -375,9 +375,9 @@ TEST(DeskRegisterCalls, StartHandsTheImageToTheLauncherAndReturnsTheTaskSegment)
 TEST(DeskRegisterCalls, UnknownFunctionsAreTracedAndLeftAlone) {
   DeskRig rig;
   Registers regs = Call(0x1024);
-  regs.bx = 0x5555;
+  regs.BX = 0x5555;
   Registers after = rig.call(0x15, regs);
-  EXPECT_EQ(after.bx, 0x5555);
+  EXPECT_EQ(after.BX, 0x5555);
   EXPECT_EQ(rig.lastTrace(), "int 15 AX=1024");
 }
 

@@ -6,7 +6,7 @@
 
 #include "desk/dv/keyboard_read.h"
 #include "desk/screen/screen_cursor.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

@@ -9,7 +9,7 @@
 #include "desk/core/config.h"
 #include "desk/screen/screen_svg.h"
 #include "desk/window/window.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

@@ -15,11 +15,11 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Call;
-using fake_dv::DosFile;
-using fake_dv::ExitCodeOf;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Call;
+using fakes::DosFile;
+using fakes::ExitCodeOf;
+using fakes::FakeDv;
 
 const char* const VersionLine = "This program requires DESQview version 2.01 or later.\r\n";
 const char* const Banner = "SKIPJACK Version 1.2\r\n";

@@ -14,9 +14,9 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Call;
+using fakes::FakeDv;
 
 // A block whose every field says which field it is, so that a kept value shows.
 Registers Marked() {

@@ -17,10 +17,10 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Bytes;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Bytes;
+using fakes::Call;
+using fakes::FakeDv;
 using menu_model_builder::AddItem;
 using menu_model_builder::ResetMenuModel;
 using menu_model_builder::SetColors;
@@ -289,7 +289,7 @@ TEST_F(MenuWindow, TheFieldTableIsStillInPlaceAtEverySelectionRead) {
       written = call.data;
     }
     if (call.IsMessage() && call.message() == 0x04) {
-      atReads.push_back(fake_dv::BytesAt(address, written.size()));
+      atReads.push_back(fakes::BytesAt(address, written.size()));
     }
     return false;
   };

@@ -15,10 +15,10 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Bytes;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Bytes;
+using fakes::Call;
+using fakes::FakeDv;
 using menu_model_builder::AddItem;
 using menu_model_builder::ResetMenuModel;
 using menu_model_builder::Set;
@@ -206,7 +206,7 @@ TEST_F(Prompt, TheFieldTableIsStillInPlaceThroughTheReadAndTheFree) {
       written = call.data;
     }
     if (call.IsMessage() && (call.message() == 0x04 || call.message() == 0x02)) {
-      seen.push_back(fake_dv::BytesAt(address, written.size()));
+      seen.push_back(fakes::BytesAt(address, written.size()));
     }
     return false;
   };
