@@ -70,6 +70,18 @@ constexpr uint8_t kSelectorOwnKeyboard = 0x05;
 constexpr uint8_t kSelectorWindow = 0x08;
 constexpr uint8_t kSelectorKeyboard = 0x0A;
 
+// Keyboard flags, set with ADDTO and cleared with SUBFROM.
+constexpr uint16_t kKeyboardFieldMode = 0x0001;  // clear: keystroke mode
+constexpr uint16_t kKeyboardCursor = 0x0002;     // the hardware cursor shows
+constexpr uint16_t kKeyboardInsert = 0x0004;     // insert mode in field mode
+
+// What STATUS gives after a field-mode read: why input ended.
+constexpr uint8_t kStatusEnter = 0x00;
+constexpr uint8_t kStatusLeftOrChoice = 0x01;  // the left button, or a choice by keys
+constexpr uint8_t kStatusRightButton = 0x02;
+constexpr uint8_t kStatusEsc = 0x1B;
+constexpr uint8_t kStatusBreak = 0x46;  // Ctrl-Break
+
 // BX of a message: the message in BH, the selector in BL.
 constexpr uint16_t MessageBx(uint8_t message, uint8_t selector) {
   return static_cast<uint16_t>(message << 8 | selector);

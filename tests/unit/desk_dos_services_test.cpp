@@ -11,6 +11,7 @@
 #include "desk/dos/dos_services.h"
 #include "desk_temp_folder.h"
 #include "fake_memory.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(DosServicesTest, VersionCheckAnswersWithTheConfiguredVersion) {
     config.dvVersion = c.version;
     Trace trace(folder.at("t"));
     DosServices services(config, *drives_, trace);
-    Registers regs = Regs(0x2B01, 0x0000, 0x4445, 0x5351);
+    Registers regs = Regs(dv_api::kPresenceCall, 0x0000, dv_api::kPresenceCx, dv_api::kPresenceDx);
     services.serve(regs, memory_);
     EXPECT_EQ(Show(regs), c.registers);
     EXPECT_EQ(folder.readFile("t"), c.trace);
@@ -89,7 +90,8 @@ TEST_F(DosServicesTest, VersionCheckAnswersWithTheConfiguredVersion) {
 }
 
 TEST_F(DosServicesTest, UnknownFunctionsAreTracedAndLeftAlone) {
-  for (Registers regs : {Regs(0x3000), Regs(0x2B01, 0, 0x1234, 0x5351), Regs(0x0900, 1, 2, 3)}) {
+  for (Registers regs : {Regs(0x3000), Regs(dv_api::kPresenceCall, 0, 0x1234, dv_api::kPresenceDx),
+                         Regs(0x0900, 1, 2, 3)}) {
     EXPECT_EQ(Show(Call(regs)), Show(regs));
   }
   EXPECT_EQ(TraceText(), "int 21 AX=3000\nint 21 AX=2B01\nint 21 AX=0900\n");

@@ -13,6 +13,8 @@
 namespace desk {
 namespace {
 
+using namespace dv_api;
+
 using Results = std::vector<std::uint32_t>;
 using desk_test::DeskRig;
 using fakes::FlatMemory;
@@ -35,7 +37,7 @@ Results Send(DeskState& state, FlatMemory& memory, std::uint8_t number, std::uin
 }
 
 std::uint32_t NewWindow(DeskState& state, FlatMemory& memory, int rows, int columns) {
-  return Send(state, memory, 0x01, 0x08, 0,
+  return Send(state, memory, kMessageNew, kSelectorWindow, 0,
               {kTitle, 0, std::uint32_t(rows), std::uint32_t(columns), 0, 0, 0, 0})
       .at(0);
 }
@@ -43,7 +45,8 @@ std::uint32_t NewWindow(DeskState& state, FlatMemory& memory, int rows, int colu
 void Write(DeskState& state, FlatMemory& memory, std::uint32_t handle,
            const std::vector<std::uint8_t>& bytes) {
   memory.put(0x10000100, bytes);
-  Send(state, memory, 0x05, 0x00, handle, {0x10000100, std::uint32_t(bytes.size())});
+  Send(state, memory, kMessageWrite, kSelectorHandle, handle,
+       {0x10000100, std::uint32_t(bytes.size())});
 }
 
 Config NoLaunch() {
@@ -82,7 +85,7 @@ TEST(DeskObjects, ThePromptShowsInTheMenusColoursWithItsInputFieldHighlighted) {
   Write(state, memory, prompt, Stream(0x00, {0xC5, 4, 65}));
   Write(state, memory, prompt, Stream(0x10, {0x84}));
   Write(state, memory, prompt, Stream(0x00, {0xE2, 0x01}));
-  Send(state, memory, 0x0E, 0x00, prompt);
+  Send(state, memory, kMessageErase, kSelectorHandle, prompt);
   Write(state, memory, prompt, Stream(0x00, {0xC0, 1, 1}));
   Write(state, memory, prompt, {'N', 'a', 'm', 'e', 0x0D, 0x0A, ' '});
   Write(state, memory, prompt, Stream(0x00, {0x90, 0x3F, 0x09}));
@@ -103,11 +106,12 @@ TEST(DeskObjects, ThePromptShowsInTheMenusColoursWithItsInputFieldHighlighted) {
 TEST(DeskObjects, KeyboardsStartWithOnlyTheCursorBit) {
   DeskState state(NoLaunch());
   FlatMemory memory;
-  std::uint32_t handle = Send(state, memory, 0x01, 0x0A, 0).at(0);
+  std::uint32_t handle = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
   EXPECT_EQ(state.objects.keyboard(handle)->flags, 0x0002);
   EXPECT_EQ(state.objects.keyboard(handle)->window, 0u);
   EXPECT_EQ(state.objects.keyboard(kOwnKeyboardHandle)->flags, 0x0002);
-  Send(state, memory, 0x0A, 0x00, handle, {0x03});  // what the program's prompt adds
+  Send(state, memory, kMessageAddTo, kSelectorHandle, handle,
+       {0x03});  // what the program's prompt adds
   EXPECT_EQ(state.objects.keyboard(handle)->flags, 0x0003);
 }
 
@@ -138,13 +142,13 @@ TEST(DeskObjects, FreeingAWindowFreesTheKeyboardsThatReadInIt) {
     DeskState state(NoLaunch());
     FlatMemory memory;
     std::uint32_t window = NewWindow(state, memory, 4, 65);
-    std::uint32_t attached = Send(state, memory, 0x01, 0x0A, 0).at(0);
-    std::uint32_t moved = Send(state, memory, 0x01, 0x0A, 0).at(0);
-    Send(state, memory, 0x01, 0x0A, 0);
-    Send(state, memory, 0x0C, 0x00, attached, {window});
-    Send(state, memory, 0x0C, 0x00, moved, {window});
-    Send(state, memory, 0x0C, 0x00, moved, {kOwnWindowHandle});
-    Send(state, memory, 0x02, 0x00, c.freed);
+    std::uint32_t attached = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
+    std::uint32_t moved = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
+    Send(state, memory, kMessageNew, kSelectorKeyboard, 0);
+    Send(state, memory, kMessageOpen, kSelectorHandle, attached, {window});
+    Send(state, memory, kMessageOpen, kSelectorHandle, moved, {window});
+    Send(state, memory, kMessageOpen, kSelectorHandle, moved, {kOwnWindowHandle});
+    Send(state, memory, kMessageFree, kSelectorHandle, c.freed);
     for (std::uint32_t handle : c.live) EXPECT_TRUE(state.objects.isObject(handle)) << c.name;
     for (std::uint32_t handle : c.gone) EXPECT_FALSE(state.objects.isObject(handle)) << c.name;
   }
@@ -155,18 +159,19 @@ TEST(DeskObjects, FreeingAWindowFreesTheKeyboardsThatReadInIt) {
 TEST(DeskObjects, AReadOfAKeyboardFreedWithItsWindowTakesNoKey) {
   DeskRig rig("text kept\nkey Enter\n");
   rig.memory.put(kTitle, std::string("T"));
-  std::uint32_t window = rig.message(0x01, 0x08, 0, {kTitle, 1, 4, 65, 0, 0, 0, 0}).at(0);
+  std::uint32_t window =
+      rig.message(kMessageNew, kSelectorWindow, 0, {kTitle, 1, 4, 65, 0, 0, 0, 0}).at(0);
   rig.write(window, Stream(0x00, {0xE5, 0x18, 0xFF, 0x01, 0x11, 0x00, 0x00, 0x00, 0x00,  //
                                   2, 1, 2, 63, 0x80, 0, 0, 0}));
-  std::uint32_t keyboard = rig.message(0x01, 0x0A, 0).at(0);
-  rig.message(0x0C, 0x00, keyboard, {window});
-  rig.message(0x02, 0x00, window);
+  std::uint32_t keyboard = rig.message(kMessageNew, kSelectorKeyboard, 0).at(0);
+  rig.message(kMessageOpen, kSelectorHandle, keyboard, {window});
+  rig.message(kMessageFree, kSelectorHandle, window);
   Registers check{};
-  check.AX = 0x1016;
+  check.AX = kCallIsObject;
   check.ES = std::uint16_t(keyboard >> 16);
-  EXPECT_EQ(rig.call(0x15, check).BX, 0x0000);
-  EXPECT_EQ(rig.message(0x04, 0x00, keyboard), (Results{0xD0000000, 0}));
-  EXPECT_EQ(rig.message(0x0F, 0x00, keyboard), Results{0x00});
+  EXPECT_EQ(rig.call(kInterrupt, check).BX, 0x0000);
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, keyboard), (Results{0xD0000000, 0}));
+  EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, keyboard), Results{0x00});
   std::vector<std::string> lines = rig.traceLines();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
@@ -174,7 +179,8 @@ TEST(DeskObjects, AReadOfAKeyboardFreedWithItsWindowTakesNoKey) {
                                       "read 20300000 ->", "status 20300000 -> 00"}));
   EXPECT_TRUE(rig.dumps().empty());  // no wait
   // The keys are still there for the next read, which the own keyboard gets in plain mode.
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboardHandle), (Results{0xD0000000, 1}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboardHandle),
+            (Results{0xD0000000, 1}));
   EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 6B");
 }
 
@@ -188,7 +194,7 @@ TEST(DeskObjects, TopmostWindowsAreDrawnAboveTheOthers) {
   const Window* b = state.objects.window(second);
   EXPECT_EQ(state.objects.windows(), (std::vector<const Window*>{own, a, b}));
   memory.put(0x10000100, Stream(0x10, {0xC2}));
-  Send(state, memory, 0x05, 0x00, first, {0x10000100, 5});
+  Send(state, memory, kMessageWrite, kSelectorHandle, first, {0x10000100, 5});
   EXPECT_EQ(state.objects.windows(), (std::vector<const Window*>{own, b, a}));
 }
 

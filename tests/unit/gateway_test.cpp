@@ -286,7 +286,7 @@ TEST_F(Gateway, ExitFreesTheOwnWindowAskedForAfresh) {
   EXPECT_EQ(messages[2].message(), 0x02);
   EXPECT_EQ(messages[2].selector(), 0x00);
   EXPECT_EQ(messages[2].stack, std::vector<std::uint32_t>{dv.ownWindow});
-  auto checks = dv.RegisterCalls(0x1016);
+  auto checks = dv.RegisterCalls(dv_api::kCallIsObject);
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].in.ES, 0x2A00);
   EXPECT_EQ(checks[0].in.DI, 0x0010);
@@ -297,7 +297,7 @@ TEST_F(Gateway, ExitWithoutDesqviewFreesNothing) {
   DvVersion();
   DvExit();
   for (const Call& call : dv.Messages()) EXPECT_NE(call.message(), 0x02);
-  EXPECT_EQ(dv.RegisterCalls(0x1016).size(), 1u);
+  EXPECT_EQ(dv.RegisterCalls(dv_api::kCallIsObject).size(), 1u);
 }
 
 TEST_F(Gateway, ExitFreesNothingWhenTheOwnWindowIsNoLongerAnObject) {

@@ -146,8 +146,8 @@ class Launch : public ::testing::Test {
     AddItem("WP", "Word processor", "C:\\DV\\WP.DVP");
     AddItem("CA", "Calculator", "CALC.DVP");
   }
-  std::vector<Call> Starts() const { return dv.RegisterCalls(0x102C); }
-  std::vector<Call> Boxes() const { return dv.RegisterCalls(0x101F); }
+  std::vector<Call> Starts() const { return dv.RegisterCalls(dv_api::kCallStartApplication); }
+  std::vector<Call> Boxes() const { return dv.RegisterCalls(dv_api::kCallErrorBox); }
   FakeDv dv;
 };
 
