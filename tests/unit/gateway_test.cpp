@@ -296,7 +296,7 @@ TEST_F(Gateway, ExitWithoutDesqviewFreesNothing) {
   dv.version = 0;
   DvVersion();
   DvExit();
-  for (const Call& call : dv.Messages()) EXPECT_NE(call.message(), 0x02);
+  for (const Call& call : dv.Messages()) EXPECT_NE(call.message(), dv_api::kMessageFree);
   EXPECT_EQ(dv.RegisterCalls(dv_api::kCallIsObject).size(), 1u);
 }
 
