@@ -2,6 +2,7 @@
 #include "desk/desk.h"
 
 #include "desk/desk_state.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 
@@ -9,8 +10,8 @@ namespace {
 
 void ServeInterrupt15(DeskState& s, Registers& regs, Stack& stack, Memory& memory) {
   // Without DESQview nothing answers interrupt 15h.
-  if (!s.config.dvPresent) return TraceUnknownCall(s.trace, 0x15, regs.ax);
-  if ((regs.ax >> 8) == 0x12) return ServeMessage(s.messages, regs, stack, memory);
+  if (!s.config.dvPresent) return TraceUnknownCall(s.trace, dv_api::kInterrupt, regs.AX);
+  if (regs.AH == dv_api::kMessageCall) return ServeMessage(s.messages, regs, stack, memory);
   ServeRegisterCall(s.registerCalls, regs, memory);
 }
 
@@ -24,10 +25,10 @@ void Desk::serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& mem
   switch (vector) {
     case 0x21:
       return state_->dos.serve(regs, memory);
-    case 0x15:
+    case dv_api::kInterrupt:
       return ServeInterrupt15(*state_, regs, stack, memory);
     default:
-      return TraceUnknownCall(state_->trace, vector, regs.ax);
+      return TraceUnknownCall(state_->trace, vector, regs.AX);
   }
 }
 

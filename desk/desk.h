@@ -12,19 +12,19 @@ namespace desk {
 
 struct DeskState;
 
-class Desk {
+class Desk : public InterruptServer {
  public:
   explicit Desk(const Config& config);
-  ~Desk();
+  ~Desk() override;
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
   // Serves one interrupt (10h, 15h or 21h; any other is traced and left alone).
-  void serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory);
+  void serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory) override;
 
   // True once the program has ended through DOS function 4Ch; exitCode() is its code.
-  bool finished() const;
-  int exitCode() const;
+  bool finished() const override;
+  int exitCode() const override;
 
   // Ends the session: waits for started applications where the launch mode asks for it, and
   // flushes and closes the trace and screen files.

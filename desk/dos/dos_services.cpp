@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "formats/dv_api.h"
+
 namespace desk {
 namespace {
 
@@ -39,16 +41,16 @@ std::uint8_t High(std::uint16_t word) {
   return std::uint8_t(word >> 8);
 }
 void SetAl(Registers& regs, std::uint8_t value) {
-  regs.ax = (regs.ax & 0xFF00) | value;
+  regs.AX = (regs.AX & 0xFF00) | value;
 }
 
 void Succeed(Registers& regs) {
-  regs.flags &= ~kCarryFlag;
+  regs.Flags &= ~CarryFlag;
 }
 
 void Fail(Registers& regs, std::uint16_t code) {
-  regs.flags |= kCarryFlag;
-  regs.ax = code;
+  regs.Flags |= CarryFlag;
+  regs.AX = code;
 }
 
 // A zero-ended name, one byte at a time so that nothing past its end is touched.
@@ -122,11 +124,13 @@ DosServices::~DosServices() {
 }
 
 void DosServices::serve(Registers& regs, Memory& memory) {
-  switch (High(regs.ax)) {
+  switch (High(regs.AX)) {
     case 0x19:
       return currentDrive(regs);
     case 0x2B:
-      if (regs.ax == 0x2B01 && regs.cx == 0x4445 && regs.dx == 0x5351) return version(regs);
+      if (regs.AX == dv_api::kPresenceCall && regs.CX == dv_api::kPresenceCx &&
+          regs.DX == dv_api::kPresenceDx)
+        return version(regs);
       break;
     case 0x3D:
       return open(regs, memory);
@@ -143,23 +147,23 @@ void DosServices::serve(Registers& regs, Memory& memory) {
     case 0x4C:
       return exit(regs);
   }
-  TraceUnknownCall(trace_, 0x21, regs.ax);
+  TraceUnknownCall(trace_, 0x21, regs.AX);
 }
 
 // The DESQview presence check. Without DESQview this is DOS's set-date with a date it refuses.
 void DosServices::version(Registers& regs) {
   if (config_.dvPresent) {
-    regs.bx = config_.dvVersion;
+    regs.BX = config_.dvVersion;
     SetAl(regs, 0x00);
   } else {
     SetAl(regs, 0xFF);
   }
-  trace_.line("version " + HexWord(regs.bx));
+  trace_.line("version " + HexWord(regs.BX));
 }
 
 void DosServices::open(Registers& regs, Memory& memory) {
-  std::string name = ReadName(memory, regs.ds, regs.dx);
-  std::uint8_t mode = Low(regs.ax);
+  std::string name = ReadName(memory, regs.DS, regs.DX);
+  std::uint8_t mode = Low(regs.AX);
   std::uint16_t error = 0;
   std::uint16_t handle = openFile(name, mode, error);
   std::string line = "open " +
@@ -170,7 +174,7 @@ void DosServices::open(Registers& regs, Memory& memory) {
     trace_.line(line + " -> error " + HexWord(error));
     return;
   }
-  regs.ax = handle;
+  regs.AX = handle;
   Succeed(regs);
   trace_.line(line + " -> ok");
 }
@@ -205,7 +209,7 @@ std::uint16_t DosServices::openFile(const std::string& name, std::uint8_t mode,
 }
 
 void DosServices::close(Registers& regs) {
-  auto file = files_.find(regs.bx);
+  auto file = files_.find(regs.BX);
   if (file == files_.end()) return Fail(regs, kInvalidHandle);
   ::close(file->second);
   files_.erase(file);
@@ -213,9 +217,9 @@ void DosServices::close(Registers& regs) {
 }
 
 void DosServices::read(Registers& regs, Memory& memory) {
-  auto file = files_.find(regs.bx);
+  auto file = files_.find(regs.BX);
   if (file == files_.end()) return Fail(regs, kInvalidHandle);
-  std::vector<std::uint8_t> buffer(regs.cx);
+  std::vector<std::uint8_t> buffer(regs.CX);
   std::size_t count = 0;
   while (count < buffer.size()) {
     ssize_t n = ::read(file->second, buffer.data() + count, buffer.size() - count);
@@ -225,26 +229,26 @@ void DosServices::read(Registers& regs, Memory& memory) {
     if (n == 0) break;
     count += std::size_t(n);
   }
-  memory.write(Far(regs.ds, regs.dx), buffer.data(), count);
-  regs.ax = std::uint16_t(count);
+  memory.write(Far(regs.DS, regs.DX), buffer.data(), count);
+  regs.AX = std::uint16_t(count);
   Succeed(regs);
 }
 
 void DosServices::write(Registers& regs, Memory& memory) {
-  std::vector<std::uint8_t> bytes(regs.cx);
-  memory.read(Far(regs.ds, regs.dx), bytes.data(), bytes.size());
+  std::vector<std::uint8_t> bytes(regs.CX);
+  memory.read(Far(regs.DS, regs.DX), bytes.data(), bytes.size());
   bool ok;
-  if (regs.bx == 1) {
+  if (regs.BX == 1) {
     trace_.line("stdout " + QuotedText(bytes.data(), bytes.size()));
     ok = WriteStdio(stdout, bytes);
   } else {
-    TraceUnknownCall(trace_, 0x21, regs.ax);
-    auto file = files_.find(regs.bx);
-    if (regs.bx != 2 && file == files_.end()) return Fail(regs, kInvalidHandle);
-    ok = regs.bx == 2 ? WriteStdio(stderr, bytes) : WriteAll(file->second, bytes);
+    TraceUnknownCall(trace_, 0x21, regs.AX);
+    auto file = files_.find(regs.BX);
+    if (regs.BX != 2 && file == files_.end()) return Fail(regs, kInvalidHandle);
+    ok = regs.BX == 2 ? WriteStdio(stderr, bytes) : WriteAll(file->second, bytes);
   }
   if (!ok) return Fail(regs, kWriteFault);
-  regs.ax = regs.cx;
+  regs.AX = regs.CX;
   Succeed(regs);
 }
 
@@ -254,19 +258,19 @@ void DosServices::currentDrive(Registers& regs) {
 
 // DL: 0 the current drive, 1 A, 2 B and so on. DS:SI receives at most 64 bytes.
 void DosServices::currentDirectory(Registers& regs, Memory& memory) {
-  std::uint8_t number = Low(regs.dx);
+  std::uint8_t number = Low(regs.DX);
   if (number > 26) return Fail(regs, kInvalidDrive);
   char drive = number == 0 ? drives_.currentDrive() : char('A' + number - 1);
   std::string directory = drives_.currentDirectory(drive).substr(0, 63);
-  memory.write(Far(regs.ds, regs.si), directory.c_str(), directory.size() + 1);
-  regs.ax = 0x0100;
+  memory.write(Far(regs.DS, regs.SI), directory.c_str(), directory.size() + 1);
+  regs.AX = 0x0100;
   Succeed(regs);
 }
 
 void DosServices::exit(Registers& regs) {
   finished_ = true;
-  exitCode_ = Low(regs.ax);
-  trace_.line("exit " + HexByte(Low(regs.ax)));
+  exitCode_ = Low(regs.AX);
+  trace_.line("exit " + HexByte(Low(regs.AX)));
 }
 
 }  // namespace desk

@@ -28,7 +28,7 @@ int DefaultOr(int given, int fitted, int most) {
 }  // namespace
 
 BoxButton BoxButtonOf(std::uint16_t bx) {
-  switch ((bx >> kErrorBoxButtonShift) & 3) {
+  switch ((bx >> dv_api::kErrorBoxButtonShift) & 3) {
     case 1:
       return BoxButton::kLeft;
     case 2:
@@ -47,12 +47,12 @@ ErrorBox MakeErrorBox(const std::string& text, int rows, int columns) {
 }
 
 std::optional<std::uint16_t> ErrorBoxAnswer(const KeyEvent& event, BoxButton button) {
-  if (event.kind == KeyEvent::Kind::kKey && event.key == Key::kEsc) return kErrorBoxByEsc;
+  if (event.kind == KeyEvent::Kind::kKey && event.key == Key::kEsc) return dv_api::kErrorBoxByEsc;
   if (event.kind != KeyEvent::Kind::kClick) return std::nullopt;
   bool left = event.button == MouseButton::kLeft;
   if (button == BoxButton::kLeft && !left) return std::nullopt;
   if (button == BoxButton::kRight && left) return std::nullopt;
-  return left ? kErrorBoxByLeft : kErrorBoxByRight;
+  return left ? dv_api::kErrorBoxByLeft : dv_api::kErrorBoxByRight;
 }
 
 std::vector<std::string> ErrorBoxLines(const ErrorBox& box) {

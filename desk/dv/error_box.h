@@ -10,20 +10,11 @@
 
 #include "desk/core/key_script.h"
 #include "desk/screen/screen.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 
 constexpr std::uint8_t kErrorBoxAttribute = 0x4F;  // bright white on red
-
-// BX of call 101Fh: the text's length, the mouse button that may remove the box, the bell.
-constexpr std::uint16_t kErrorBoxLengthBits = 0x1FFF;
-constexpr int kErrorBoxButtonShift = 13;  // bits 13 and 14: 00 either, 01 left, 10 right, 11 either
-constexpr std::uint16_t kErrorBoxBellBit = 0x8000;
-
-// What BX returns: the key or the button that removed the box.
-constexpr std::uint16_t kErrorBoxByEsc = 27;
-constexpr std::uint16_t kErrorBoxByLeft = 1;
-constexpr std::uint16_t kErrorBoxByRight = 2;
 
 // The mouse button that may remove a box.
 enum class BoxButton { kEither, kLeft, kRight };

@@ -109,11 +109,11 @@ ReadResult ReadFields(Window& window, bool insert, KeySource& keys,
   waiting();
   for (;;) {
     std::optional<KeyEvent> event = keys.next();
-    if (!event) return End(m, kStatusEsc);
+    if (!event) return End(m, dv_api::kStatusEsc);
     if (event->kind == KeyEvent::Kind::kRead) {
       m.menu.pending = 0;
       ShowEcho(m);
-      return {event->bytes, kStatusEnter};
+      return {event->bytes, dv_api::kStatusEnter};
     }
     if (event->kind == KeyEvent::Kind::kClick) {
       m.menu.pending = 0;
@@ -121,16 +121,16 @@ ReadResult ReadFields(Window& window, bool insert, KeySource& keys,
       if (click.kind == ClickOutcome::Kind::kChoose) Choose(m, click.field);
       bool right = event->button == MouseButton::kRight;
       if (click.kind != ClickOutcome::Kind::kNothing) {
-        return End(m, right ? kStatusRightButton : kStatusLeftOrChoice);
+        return End(m, right ? dv_api::kStatusRightButton : dv_api::kStatusLeftOrChoice);
       }
     } else if (event->key == Key::kEsc) {
-      return End(m, kStatusEsc);
+      return End(m, dv_api::kStatusEsc);
     } else if (event->key == Key::kEnter) {
       bool cursorPad = window.options.takesInput;
       if (cursorPad && m.input < 0 && m.menu.pointer >= 0) Choose(m, m.menu.pointer);
-      return End(m, kStatusEnter);
+      return End(m, dv_api::kStatusEnter);
     } else if (TypeKey(m, *event)) {
-      return End(m, kStatusLeftOrChoice);
+      return End(m, dv_api::kStatusLeftOrChoice);
     }
     ShowEcho(m);
   }

@@ -7,14 +7,14 @@
 namespace desk {
 
 bool ReadsFields(const Window* window, std::uint16_t flags) {
-  return (flags & kFieldModeFlag) && window && !window->fields.entries.empty();
+  return (flags & dv_api::kKeyboardFieldMode) && window && !window->fields.entries.empty();
 }
 
 ReadResult ReadKeystroke(KeySource& keys, const std::function<void()>& waiting) {
   waiting();
   std::optional<KeyEvent> event = keys.next();
   while (event && event->kind == KeyEvent::Kind::kClick) event = keys.next();
-  if (event && event->kind == KeyEvent::Kind::kRead) return {event->bytes, kStatusEnter};
+  if (event && event->kind == KeyEvent::Kind::kRead) return {event->bytes, dv_api::kStatusEnter};
   KeyEvent key;
   key.key = Key::kEsc;
   BiosKey bios = BiosKeyOf(event ? *event : key);
@@ -24,7 +24,7 @@ ReadResult ReadKeystroke(KeySource& keys, const std::function<void()>& waiting) 
 ReadResult ReadKeyboard(Window* window, std::uint16_t flags, KeySource& keys,
                         const std::function<void()>& waiting) {
   if (!ReadsFields(window, flags)) return ReadKeystroke(keys, waiting);
-  return ReadFields(*window, (flags & kInsertModeFlag) != 0, keys, waiting);
+  return ReadFields(*window, (flags & dv_api::kKeyboardInsert) != 0, keys, waiting);
 }
 
 }  // namespace desk

@@ -8,22 +8,14 @@
 
 #include "desk/core/key_script.h"
 #include "desk/window/window.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 
-// Keyboard flag bits.
-constexpr std::uint16_t kFieldModeFlag = 0x0001;  // clear: keystroke mode
-constexpr std::uint16_t kInsertModeFlag = 0x0004;
-
-// What STATUS gives after a field-mode read: why input ended.
-constexpr std::uint8_t kStatusEnter = 0x00;
-constexpr std::uint8_t kStatusLeftOrChoice = 0x01;  // the left button, or a choice by keys
-constexpr std::uint8_t kStatusRightButton = 0x02;
-constexpr std::uint8_t kStatusEsc = 0x1B;
-
+// A read's data, and what STATUS gives afterwards (dv_api's kStatus... in field mode).
 struct ReadResult {
   std::vector<std::uint8_t> bytes;
-  std::uint8_t status = kStatusEnter;
+  std::uint8_t status = dv_api::kStatusEnter;
 };
 
 // True when a keyboard with flags reads in field mode in window: flag bit 0 set, and the window

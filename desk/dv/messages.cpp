@@ -7,6 +7,7 @@
 #include "desk/dv/keyboard_read.h"
 #include "desk/dv/window_stream.h"
 #include "desk/guest/guest_bytes.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 
@@ -146,9 +147,9 @@ void AddFlags(MessageParts& s, Stack& stack, std::uint32_t handle) {
   s.trace.line("addflags " + HexHandle(handle) + " " + HexByte(value));
 }
 
-// Message 0Ah writes with attributes to a window (one that is or was a window: the parameter
+// ADDTO (0Ah) writes with attributes to a window (one that is or was a window: the parameter
 // count must not depend on whether it is still alive) and adds flags to anything else.
-void MessageTen(MessageParts& s, Stack& stack, Memory& memory) {
+void AddTo(MessageParts& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   if (s.objects.wasWindow(handle)) return WriteAttributes(s, stack, memory, handle);
   AddFlags(s, stack, handle);
@@ -192,35 +193,36 @@ void Redraw(MessageParts& s, Stack& stack) {
 }  // namespace
 
 void ServeMessage(MessageParts& s, Registers& regs, Stack& stack, Memory& memory) {
-  switch (regs.bx) {  // BH message, BL selector
-    case 0x0001:
+  using namespace dv_api;
+  switch (regs.BX) {  // BH message, BL selector
+    case MessageBx(kMessageHandle, kSelectorOwnWindow):
       return OwnObject(s, stack, "ownwindow", kOwnWindowHandle);
-    case 0x0005:
+    case MessageBx(kMessageHandle, kSelectorOwnKeyboard):
       return OwnObject(s, stack, "ownkeyboard", kOwnKeyboardHandle);
-    case 0x0108:
+    case MessageBx(kMessageNew, kSelectorWindow):
       return NewWindow(s, stack, memory);
-    case 0x010A:
+    case MessageBx(kMessageNew, kSelectorKeyboard):
       return NewKeyboard(s, stack);
-    case 0x0200:
+    case MessageBx(kMessageFree, kSelectorHandle):
       return Free(s, stack);
-    case 0x0400:
+    case MessageBx(kMessageRead, kSelectorHandle):
       return Read(s, stack, memory);
-    case 0x0500:
+    case MessageBx(kMessageWrite, kSelectorHandle):
       return Write(s, stack, memory);
-    case 0x0A00:
-      return MessageTen(s, stack, memory);
-    case 0x0B00:
+    case MessageBx(kMessageAddTo, kSelectorHandle):
+      return AddTo(s, stack, memory);
+    case MessageBx(kMessageSubFrom, kSelectorHandle):
       return RemoveFlags(s, stack);
-    case 0x0C00:
+    case MessageBx(kMessageOpen, kSelectorHandle):
       return Attach(s, stack);
-    case 0x0E00:
+    case MessageBx(kMessageErase, kSelectorHandle):
       return Clear(s, stack);
-    case 0x0F00:
+    case MessageBx(kMessageStatus, kSelectorHandle):
       return Status(s, stack);
-    case 0x1300:
+    case MessageBx(kMessageRedraw, kSelectorHandle):
       return Redraw(s, stack);
     default:
-      return TraceUnknownCall(s.trace, 0x15, regs.ax);
+      return TraceUnknownCall(s.trace, kInterrupt, regs.AX);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "desk/guest/guest_bytes.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 
@@ -37,7 +38,7 @@ std::uint16_t AwaitErrorBox(RegisterCallParts& s, ErrorBox box, BoxButton button
   s.errorBox = std::move(box);
   s.display.dump();
   if (bell) s.display.bell();
-  std::uint16_t answer = kErrorBoxByEsc;
+  std::uint16_t answer = dv_api::kErrorBoxByEsc;
   while (std::optional<KeyEvent> event = s.keys.next()) {
     if (std::optional<std::uint16_t> given = ErrorBoxAnswer(*event, button)) {
       answer = *given;
@@ -51,10 +52,10 @@ std::uint16_t AwaitErrorBox(RegisterCallParts& s, ErrorBox box, BoxButton button
 // AX answers the desk's own version. A program that asks for a later one is told so in a box of
 // the desk's own, which Esc or either mouse button removes; the program then runs on.
 void ApiLevel(RegisterCallParts& s, Registers& regs) {
-  s.trace.line("apilevel " + HexWord(regs.bx));
+  s.trace.line("apilevel " + HexWord(regs.BX));
   std::uint16_t offered = s.dvVersion;
-  if (regs.bx > offered) {
-    std::string needs = " This program needs DESQview " + VersionText(regs.bx) + " or later.";
+  if (regs.BX > offered) {
+    std::string needs = " This program needs DESQview " + VersionText(regs.BX) + " or later.";
     std::string runs = " This is DESQview " + VersionText(offered) + ".";
     std::string text = needs + "\r\n" + runs;
     s.trace.line("versionbox " +
@@ -62,27 +63,27 @@ void ApiLevel(RegisterCallParts& s, Registers& regs) {
     int columns = int(std::max(needs.size(), runs.size())) + 1;  // a blank on either side
     AwaitErrorBox(s, MakeErrorBox(text, 2, columns), BoxButton::kEither, false);
   }
-  regs.ax = offered;
+  regs.AX = offered;
 }
 
 void IsObject(RegisterCallParts& s, Registers& regs) {
-  std::uint32_t handle = FarOf(regs.es, regs.di);
+  std::uint32_t handle = FarOf(regs.ES, regs.DI);
   bool live = s.objects.isObject(handle);
-  regs.bx = live ? 0xFFFF : 0x0000;
+  regs.BX = live ? dv_api::kIsAnObject : 0x0000;
   s.trace.line("isobject " + HexHandle(handle) + " -> " + (live ? "yes" : "no"));
 }
 
 // The trace line is written once the box is gone, with the BX it answers.
 void ErrorBoxCall(RegisterCallParts& s, Registers& regs, Memory& memory) {
-  std::uint16_t bx = regs.bx;
+  std::uint16_t bx = regs.BX;
   std::vector<std::uint8_t> text =
-      ReadGuestBytes(memory, FarOf(regs.es, regs.di), bx & kErrorBoxLengthBits);
-  std::string line = "errorbox " + HexWord(regs.dx) + " rows=" + HexByte(Low(regs.cx)) +
-                     " cols=" + HexByte(High(regs.cx)) + " bh=" + HexByte(High(bx)) + " " +
+      ReadGuestBytes(memory, FarOf(regs.ES, regs.DI), bx & dv_api::kErrorBoxLength);
+  std::string line = "errorbox " + HexWord(regs.DX) + " rows=" + HexByte(Low(regs.CX)) +
+                     " cols=" + HexByte(High(regs.CX)) + " bh=" + HexByte(High(bx)) + " " +
                      QuotedText(text.data(), text.size());
-  ErrorBox box = MakeErrorBox(std::string(text.begin(), text.end()), Low(regs.cx), High(regs.cx));
-  regs.bx = AwaitErrorBox(s, std::move(box), BoxButtonOf(bx), (bx & kErrorBoxBellBit) != 0);
-  s.trace.line(line + " -> " + std::to_string(regs.bx));
+  ErrorBox box = MakeErrorBox(std::string(text.begin(), text.end()), Low(regs.CX), High(regs.CX));
+  regs.BX = AwaitErrorBox(s, std::move(box), BoxButtonOf(bx), (bx & dv_api::kErrorBoxBell) != 0);
+  s.trace.line(line + " -> " + std::to_string(regs.BX));
 }
 
 // BX 0 names the whole screen, any other segment a live window; nothing else can be placed in.
@@ -96,19 +97,19 @@ std::optional<PlaceArea> AreaOf(RegisterCallParts& s, std::uint16_t segment) {
 
 // CL and CH are signed offsets, rows and columns; without DL bit 4 the screen is drawn at once.
 void Place(RegisterCallParts& s, const Registers& regs) {
-  s.trace.line("place " + HexWord(regs.es) + " " + HexWord(regs.bx) +
-               " dl=" + HexByte(Low(regs.dx)) + " cl=" + HexByte(Low(regs.cx)) +
-               " ch=" + HexByte(High(regs.cx)));
-  Window* window = s.objects.windowBySegment(regs.es);
-  std::optional<PlaceArea> area = AreaOf(s, regs.bx);
+  s.trace.line("place " + HexWord(regs.ES) + " " + HexWord(regs.BX) +
+               " dl=" + HexByte(Low(regs.DX)) + " cl=" + HexByte(Low(regs.CX)) +
+               " ch=" + HexByte(High(regs.CX)));
+  Window* window = s.objects.windowBySegment(regs.ES);
+  std::optional<PlaceArea> area = AreaOf(s, regs.BX);
   if (!window || !area) return;
-  PlaceWindow(*window, *area, Low(regs.dx), std::int8_t(Low(regs.cx)), std::int8_t(High(regs.cx)));
-  if ((Low(regs.dx) & kPlaceNoRedraw) == 0) s.display.show();
+  PlaceWindow(*window, *area, Low(regs.DX), std::int8_t(Low(regs.CX)), std::int8_t(High(regs.CX)));
+  if ((Low(regs.DX) & kPlaceNoRedraw) == 0) s.display.show();
 }
 
 void Start(RegisterCallParts& s, Registers& regs, Memory& memory) {
-  std::vector<std::uint8_t> image = ReadGuestBytes(memory, FarOf(regs.es, regs.di), regs.bx);
-  regs.bx = s.launcher.start(image);
+  std::vector<std::uint8_t> image = ReadGuestBytes(memory, FarOf(regs.ES, regs.DI), regs.BX);
+  regs.BX = s.launcher.start(image);
 }
 
 // Half of n, rounded down also below 0, so that a centred window too large for its area leans
@@ -156,20 +157,20 @@ void PlaceWindow(Window& window, const PlaceArea& area, std::uint8_t dl, int row
 }
 
 void ServeRegisterCall(RegisterCallParts& s, Registers& regs, Memory& memory) {
-  switch (regs.ax) {
-    case 0x110B:
-    case 0xDE0B:
+  switch (regs.AX) {
+    case dv_api::kCallApiLevel:
+    case dv_api::kCallApiLevelDe:
       return ApiLevel(s, regs);
-    case 0x1016:
+    case dv_api::kCallIsObject:
       return IsObject(s, regs);
-    case 0x101F:
+    case dv_api::kCallErrorBox:
       return ErrorBoxCall(s, regs, memory);
-    case 0x1023:
+    case dv_api::kCallPlaceWindow:
       return Place(s, regs);
-    case 0x102C:
+    case dv_api::kCallStartApplication:
       return Start(s, regs, memory);
     default:
-      return TraceUnknownCall(s.trace, 0x15, regs.ax);
+      return TraceUnknownCall(s.trace, dv_api::kInterrupt, regs.AX);
   }
 }
 

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "desk/dv/field_table_home.h"
+#include "formats/dv_api.h"
 
 namespace desk {
+
+using namespace dv_api;
 
 namespace {
 
@@ -174,45 +177,45 @@ bool Characters(Window& w, Reader& r, std::uint8_t command) {
 }
 
 bool Run(Window& w, Reader& r, std::uint8_t command) {
-  if (command >= 0x90 && command <= 0x97) return Blanks(w, r, command);
-  return command >= 0x98 && command <= 0x9F && Characters(w, r, command);
+  if (command >= kBlanks && command < kCharacters) return Blanks(w, r, command);
+  return command >= kCharacters && command <= kRunLast && Characters(w, r, command);
 }
 
 bool WindowCommand(Window& w, Reader& r, bool query, StreamEffects& effects) {
   std::uint8_t command;
   r.take(command);
   switch (command) {
-    case 0xC0:
+    case kCursor:
       return Cursor(w, r);
-    case 0xC2:
+    case kPosition:
       return query ? PositionQuery(w, r, effects) : Position(w, r);
-    case 0xC3:
+    case kVisibleSize:
       return VisibleSize(w, r);
-    case 0xC4:
+    case kOrigin:
       return Origin(w, r);
-    case 0xC5:
+    case kVirtualSize:
       return BufferSize(w, r);
-    case 0xD6:
+    case kFrameOn:
       return SetFrame(w, true);
-    case 0xD7:
+    case kFrameOff:
       return SetFrame(w, false);
-    case 0xDA:
+    case kLogicalAttributes:
       return SetLogical(w, true);
-    case 0xDB:
+    case kPhysicalAttributes:
       return SetLogical(w, false);
-    case 0xE2:
+    case kAttribute:
       return CurrentAttribute(w, r);
-    case 0xE5:
+    case kMenuStyle:
       return MenuStyle(r);
-    case 0xFF:
+    case kFields:
       return Fields(w, r, effects);
-    case 0xFD:
+    case kClearModified:
       return ClearFieldBits(w, r, kModifiedBit);
-    case 0xEF:
+    case kTitle:
       return Title(w, r);
-    case 0xF4:
+    case kCurrentField:
       return CurrentField(w, r);
-    case 0xFE:
+    case kClearSelected:
       return ClearFieldBits(w, r, kSelectedBit | kModifiedBit);
     default:
       return Run(w, r, command);
@@ -230,7 +233,7 @@ bool SetFlag(bool& flag, bool on) {
 
 // 20h to 33h forbid the user action 00h to 13h.
 bool Forbid(WindowOptions& o, std::uint8_t command) {
-  o.forbidden |= std::uint32_t(1) << (command - 0x20);
+  o.forbidden |= std::uint32_t(1) << (command - kForbidFirst);
   return true;
 }
 
@@ -238,26 +241,26 @@ bool SetupCommand(WindowOptions& o, Reader& r) {
   std::uint8_t command;
   r.take(command);
   switch (command) {
-    case 0x84:
+    case kAttach:
       return SetFlag(o.attached, true);
-    case 0x85:
+    case kDetach:
       return SetFlag(o.attached, false);
-    case 0x89:
+    case kMaximumSize:
       return MaximumSize(o, r);
-    case 0xC2:
+    case kTopmost:
       return SetFlag(o.topmost, true);
-    case 0xBD:
+    case kAlternateFields:
       return SetFlag(o.takesInput, true);
-    case 0xBC:
+    case kStandardFields:
       return SetFlag(o.takesInput, false);
     default:
-      return command >= 0x20 && command <= 0x33 && Forbid(o, command);
+      return command >= kForbidFirst && command <= kForbidLast && Forbid(o, command);
   }
 }
 
 // An ESC followed by a byte below 20h, the stream's kind, starts a stream.
 bool StartsStream(const std::vector<std::uint8_t>& data, std::size_t at) {
-  return at + 1 < data.size() && data[at] == 0x1B && data[at + 1] < 0x20;
+  return at + 1 < data.size() && data[at] == kStreamIntroducer && data[at + 1] < kKindLimit;
 }
 
 }  // namespace
@@ -272,7 +275,8 @@ std::vector<WritePart> SplitWrite(const std::vector<std::uint8_t>& data) {
     }
     if (at > text) parts.push_back({false, text, at - text});
     std::size_t size = data.size() - at;
-    if (size >= 4) size = std::min(size, 4 + (data[at + 2] | std::size_t(data[at + 3]) << 8));
+    if (size >= kStreamHeaderSize)
+      size = std::min(size, kStreamHeaderSize + (data[at + 2] | std::size_t(data[at + 3]) << 8));
     parts.push_back({true, at, size});
     text = at += size;
   }
@@ -282,7 +286,7 @@ std::vector<WritePart> SplitWrite(const std::vector<std::uint8_t>& data) {
 
 bool IsWindowStream(const std::vector<std::uint8_t>& data) {
   std::vector<WritePart> parts = SplitWrite(data);
-  return parts.size() == 1 && parts[0].stream && parts[0].size >= 4;
+  return parts.size() == 1 && parts[0].stream && parts[0].size >= kStreamHeaderSize;
 }
 
 StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& stream) {
@@ -293,14 +297,15 @@ StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& s
 StreamEffects InterpretStream(Window& window, const std::vector<std::uint8_t>& stream,
                               FieldTableHome& home) {
   StreamEffects effects;
-  if (!StartsStream(stream, 0) || stream.size() < 4) return effects;
+  if (!StartsStream(stream, 0) || stream.size() < kStreamHeaderSize) return effects;
   std::size_t length = stream[2] | std::size_t(stream[3]) << 8;
-  Reader reader{stream, 4, std::min(stream.size(), 4 + length), home};
+  Reader reader{stream, kStreamHeaderSize, std::min(stream.size(), kStreamHeaderSize + length),
+                home};
   std::uint8_t kind = stream[1];
-  bool going = kind == 0x00 || kind == 0x01 || kind == 0x10;
+  bool going = kind == kKindWindow || kind == kKindQuery || kind == kKindManager;
   while (going && reader.more()) {
-    going = kind == 0x10 ? SetupCommand(window.options, reader)
-                         : WindowCommand(window, reader, kind == 0x01, effects);
+    going = kind == kKindManager ? SetupCommand(window.options, reader)
+                                 : WindowCommand(window, reader, kind == kKindQuery, effects);
   }
   return effects;
 }

@@ -13,10 +13,11 @@ void ShowErrorBox(ObjectHandle window, const char* text, uint16_t length, int16_
   DvRegisters.CL = static_cast<uint8_t>(rows);
   DvRegisters.CH = static_cast<uint8_t>(columns);
   DvRegisters.BX = length;
-  if (option) DvRegisters.BH |= 0x80;
-  if (choice == 1) DvRegisters.BH |= 0x20;
-  if (choice == 2) DvRegisters.BH |= 0x40;
-  DvCall(0x101F, DvRegisters);
+  // The option bits lie in BH, above the length.
+  if (option) DvRegisters.BH |= dv_api::kErrorBoxBell >> 8;
+  if (choice == 1) DvRegisters.BH |= dv_api::kErrorBoxLeftButton >> 8;
+  if (choice == 2) DvRegisters.BH |= dv_api::kErrorBoxRightButton >> 8;
+  DvCall(dv_api::kCallErrorBox, DvRegisters);
 }
 
 void ShowErrorBox(ObjectHandle window, TextView text, int16_t rows, int16_t columns, bool option,

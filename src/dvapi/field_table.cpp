@@ -1,6 +1,8 @@
 // Building field tables.
 #include "dvapi/field_table.h"
 
+#include "formats/dv_api.h"
+
 namespace {
 
 uint16_t LengthOf(const FieldTable& table) {
@@ -16,8 +18,19 @@ void SetLength(FieldTable& table, uint16_t length) {
 
 void StartFieldTable(FieldTable& table, uint8_t fields, uint8_t mode, uint8_t highlight,
                      uint8_t normal) {
-  const uint8_t head[13] = {0x1B,   0x00, 9,    0,    0xE5,      0x18,  0xFF,
-                            fields, mode, 0x00, 0x00, highlight, normal};
+  const uint8_t head[13] = {dv_api::kStreamIntroducer,
+                            dv_api::kKindWindow,
+                            9,  // the length word: 9 command bytes follow
+                            0,
+                            dv_api::kMenuStyle,
+                            dv_api::kTwoLetterStyle,  // entries of 8 bytes
+                            dv_api::kFields,
+                            fields,
+                            mode,
+                            0x00,
+                            0x00,
+                            highlight,
+                            normal};
   for (uint16_t i = 0; i < sizeof head; ++i) table.bytes[i] = head[i];
 }
 

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "dvapi/object_handle.h"
+#include "formats/dv_api.h"
 #include "machine/registers.h"
 
 // The one register block of every DESQview register call. Never cleared: each call loads all of
@@ -22,7 +23,7 @@ extern DvParamBlock DvParams;
 const int16_t DvCodeVersion = -1;  // interrupt 21h, 2B01h
 const int16_t DvCodeVideoFE = -2;  // interrupt 10h, AH = FEh
 const int16_t DvCodeVideoFF = -3;  // interrupt 10h, AH = FFh
-const int16_t DvCodeApiLevel = 0x110B;
+const int16_t DvCodeApiLevel = dv_api::kCallApiLevel;
 
 // The register call: sets what the code needs in regs, issues the interrupt, leaves the results
 // in regs.

@@ -5,15 +5,15 @@
 
 void AddKeyboardFlags(ObjectHandle keyboard, uint8_t value) {
   DvParams.Slots[0] = value;
-  DvSend(0x0A, 0x00, keyboard, 1, DvParams);
+  DvSend(dv_api::kMessageAddTo, dv_api::kSelectorHandle, keyboard, 1, DvParams);
 }
 
 void RemoveKeyboardFlags(ObjectHandle keyboard, uint16_t value) {
   DvParams.Slots[0] = value;
-  DvSend(0x0B, 0x00, keyboard, 1, DvParams);
+  DvSend(dv_api::kMessageSubFrom, dv_api::kSelectorHandle, keyboard, 1, DvParams);
 }
 
 void AttachKeyboard(ObjectHandle keyboard, ObjectHandle window) {
   DvParams.Slots[0] = window;
-  DvSend(0x0C, 0x00, keyboard, 1, DvParams);
+  DvSend(dv_api::kMessageOpen, dv_api::kSelectorHandle, keyboard, 1, DvParams);
 }

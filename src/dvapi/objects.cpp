@@ -7,12 +7,12 @@
 // These read their result slots as they stand: a message that leaves no result gives back what
 // the slot held before.
 ObjectHandle OwnWindow() {
-  DvSend(0x00, 0x01, NilHandle, 0, DvParams);
+  DvSend(dv_api::kMessageHandle, dv_api::kSelectorOwnWindow, NilHandle, 0, DvParams);
   return DvParams.Slots[0];
 }
 
 ObjectHandle OwnKeyboard() {
-  DvSend(0x00, 0x05, NilHandle, 0, DvParams);
+  DvSend(dv_api::kMessageHandle, dv_api::kSelectorOwnKeyboard, NilHandle, 0, DvParams);
   return DvParams.Slots[0];
 }
 
@@ -22,7 +22,7 @@ ObjectHandle NewWindow(const char* title, int16_t titleLength, uint8_t rows, uin
   DvParams.Slots[2] = rows;
   DvParams.Slots[3] = columns;
   for (int slot = 4; slot < 8; ++slot) DvParams.Slots[slot] = 0;
-  DvSend(0x01, 0x08, NilHandle, 8, DvParams);
+  DvSend(dv_api::kMessageNew, dv_api::kSelectorWindow, NilHandle, 8, DvParams);
   return DvParams.Slots[0];
 }
 
@@ -33,16 +33,16 @@ ObjectHandle NewWindow(TextView title, uint8_t rows, uint8_t columns) {
 }
 
 ObjectHandle NewKeyboard() {
-  DvSend(0x01, 0x0A, NilHandle, 0, DvParams);
+  DvSend(dv_api::kMessageNew, dv_api::kSelectorKeyboard, NilHandle, 0, DvParams);
   return DvParams.Slots[0];
 }
 
 void FreeObject(ObjectHandle object) {
-  DvSend(0x02, 0x00, object, 0, DvParams);
+  DvSend(dv_api::kMessageFree, dv_api::kSelectorHandle, object, 0, DvParams);
 }
 
 void ReadObject(ObjectHandle object, uint32_t& address, uint16_t& length) {
-  DvSend(0x04, 0x00, object, 0, DvParams);
+  DvSend(dv_api::kMessageRead, dv_api::kSelectorHandle, object, 0, DvParams);
   address = DvParams.Slots[0];
   length = static_cast<uint16_t>(DvParams.Slots[1]);
 }
@@ -54,6 +54,6 @@ void FetchReadData(uint32_t address, void* destination, uint16_t count) {
 }
 
 uint8_t GetStatus(ObjectHandle object) {
-  DvSend(0x0F, 0x00, object, 0, DvParams);
+  DvSend(dv_api::kMessageStatus, dv_api::kSelectorHandle, object, 0, DvParams);
   return static_cast<uint8_t>(DvParams.Slots[0]);
 }

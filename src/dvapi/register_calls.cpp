@@ -17,8 +17,8 @@ void SetApiLevel(uint16_t level) {
 bool IsObject(ObjectHandle handle) {
   DvRegisters.DI = HandleOffset(handle);
   DvRegisters.ES = HandleSegment(handle);
-  DvCall(0x1016, DvRegisters);
-  return DvRegisters.BX == 0xFFFF;
+  DvCall(dv_api::kCallIsObject, DvRegisters);
+  return DvRegisters.BX == dv_api::kIsAnObject;
 }
 
 ObjectHandle StartApplication(const void* buffer, uint16_t size) {
@@ -26,7 +26,7 @@ ObjectHandle StartApplication(const void* buffer, uint16_t size) {
   DvRegisters.DI = static_cast<uint16_t>(address);
   DvRegisters.ES = static_cast<uint16_t>(address >> 16);
   DvRegisters.BX = size;
-  DvCall(0x102C, DvRegisters);
+  DvCall(dv_api::kCallStartApplication, DvRegisters);
   // DESQview answers with the segment of the new task's handle; its offset is 0.
   return static_cast<ObjectHandle>(DvRegisters.BX) << 16;
 }
@@ -39,5 +39,5 @@ void PlaceWindow(ObjectHandle window, ObjectHandle reference, uint8_t first, uin
   DvRegisters.DL = first;
   DvRegisters.CL = second;
   DvRegisters.CH = third;
-  DvCall(0x1023, DvRegisters);
+  DvCall(dv_api::kCallPlaceWindow, DvRegisters);
 }

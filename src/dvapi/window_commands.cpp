@@ -3,6 +3,7 @@
 
 #include "dvapi/stream_buffer.h"
 #include "dvapi/window_output.h"
+#include "formats/dv_api.h"
 #include "util/text.h"
 
 namespace {
@@ -24,7 +25,7 @@ void SendOne(ObjectHandle handle, uint8_t kind, uint8_t command) {
 void SendTwo(ObjectHandle handle, uint8_t command, uint8_t value) {
   StreamBuffer[4] = command;
   StreamBuffer[5] = value;
-  Send(handle, StreamKindCommand, 2);
+  Send(handle, dv_api::kKindWindow, 2);
 }
 
 void SendThree(ObjectHandle handle, uint8_t kind, uint8_t command, uint8_t a, uint8_t b) {
@@ -38,81 +39,82 @@ void SendThree(ObjectHandle handle, uint8_t kind, uint8_t command, uint8_t a, ui
 
 void SetWindowTitle(ObjectHandle handle, TextView text) {
   uint16_t length = text.length < StreamCommandRoom - 2 ? text.length : StreamCommandRoom - 2;
-  StreamBuffer[4] = 0xEF;
+  StreamBuffer[4] = dv_api::kTitle;
   StreamBuffer[5] = static_cast<uint8_t>(length);
   CopyBytes(text.chars, StreamBuffer + 6, length);
-  Send(handle, StreamKindCommand, static_cast<uint16_t>(2 + length));
+  Send(handle, dv_api::kKindWindow, static_cast<uint16_t>(2 + length));
 }
 
 void SetWindowPosition(ObjectHandle handle, uint8_t row, uint8_t column) {
-  SendThree(handle, StreamKindCommand, 0xC2, row, column);
+  SendThree(handle, dv_api::kKindWindow, dv_api::kPosition, row, column);
 }
 
 // The two placeholder bytes go out as the previous command left them; DESQview overwrites them.
 void QueryWindowPosition(ObjectHandle handle, uint16_t& row, uint16_t& column) {
-  StreamBuffer[4] = 0xC2;
-  Send(handle, StreamKindQuery, 3);
+  StreamBuffer[4] = dv_api::kPosition;
+  Send(handle, dv_api::kKindQuery, 3);
   row = StreamBuffer[5];
   column = StreamBuffer[6];
 }
 
 void CommandC3(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, StreamKindCommand, 0xC3, a, b);
+  SendThree(handle, dv_api::kKindWindow, dv_api::kVisibleSize, a, b);
 }
 
 void CommandC5(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, StreamKindCommand, 0xC5, a, b);
+  SendThree(handle, dv_api::kKindWindow, dv_api::kVirtualSize, a, b);
 }
 
 void CommandC4(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, StreamKindCommand, 0xC4, a, b);
+  SendThree(handle, dv_api::kKindWindow, dv_api::kOrigin, a, b);
 }
 
 void CommandC0(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, StreamKindCommand, 0xC0, a, b);
+  SendThree(handle, dv_api::kKindWindow, dv_api::kCursor, a, b);
 }
 
 void CommandE2(ObjectHandle handle, uint8_t value) {
-  SendTwo(handle, 0xE2, value);
+  SendTwo(handle, dv_api::kAttribute, value);
 }
 
 void CommandF4(ObjectHandle handle, uint8_t value) {
-  SendTwo(handle, 0xF4, value);
+  SendTwo(handle, dv_api::kCurrentField, value);
 }
 
 void CommandFE(ObjectHandle handle) {
-  SendOne(handle, StreamKindCommand, 0xFE);
+  SendOne(handle, dv_api::kKindWindow, dv_api::kClearSelected);
 }
 
 void CommandD6D7(ObjectHandle handle, bool flag) {
-  SendOne(handle, StreamKindCommand, flag ? 0xD6 : 0xD7);
+  SendOne(handle, dv_api::kKindWindow, flag ? dv_api::kFrameOn : dv_api::kFrameOff);
 }
 
 void CommandDADB(ObjectHandle handle, bool flag) {
-  SendOne(handle, StreamKindCommand, flag ? 0xDA : 0xDB);
+  SendOne(handle, dv_api::kKindWindow,
+          flag ? dv_api::kLogicalAttributes : dv_api::kPhysicalAttributes);
 }
 
 void AttributeRun(ObjectHandle handle, int16_t count, uint8_t attribute) {
-  SendThree(handle, StreamKindCommand, static_cast<uint8_t>(0x90 + count / 256),
+  SendThree(handle, dv_api::kKindWindow, static_cast<uint8_t>(dv_api::kBlanks + count / 256),
             static_cast<uint8_t>(count % 256), attribute);
 }
 
 void Command84(ObjectHandle handle) {
-  SendOne(handle, StreamKindManager, 0x84);
+  SendOne(handle, dv_api::kKindManager, dv_api::kAttach);
 }
 
 void Command89(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, StreamKindManager, 0x89, a, b);
+  SendThree(handle, dv_api::kKindManager, dv_api::kMaximumSize, a, b);
 }
 
 void CommandC2(ObjectHandle handle) {
-  SendOne(handle, StreamKindManager, 0xC2);
+  SendOne(handle, dv_api::kKindManager, dv_api::kTopmost);
 }
 
 void CommandBDBC(ObjectHandle handle, bool flag) {
-  SendOne(handle, StreamKindManager, flag ? 0xBD : 0xBC);
+  SendOne(handle, dv_api::kKindManager, flag ? dv_api::kAlternateFields : dv_api::kStandardFields);
 }
 
 void Command2x(ObjectHandle handle, uint8_t n) {
-  SendOne(handle, StreamKindManager, static_cast<uint8_t>(n | 0x20));
+  SendOne(handle, dv_api::kKindManager, static_cast<uint8_t>(n | dv_api::kForbidFirst));
 }

@@ -8,11 +8,6 @@
 #include "dvapi/object_handle.h"
 #include "util/short_string.h"
 
-// Stream kinds.
-const uint8_t StreamKindCommand = 0x00;
-const uint8_t StreamKindQuery = 0x01;
-const uint8_t StreamKindManager = 0x10;
-
 // EFh: the window's title (at most 254 characters, the room left beside the command bytes).
 void SetWindowTitle(ObjectHandle handle, TextView text);
 

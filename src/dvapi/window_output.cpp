@@ -7,7 +7,7 @@
 void WriteText(ObjectHandle window, const char* text, int16_t length) {
   DvParams.Slots[0] = FarAddress(text);
   DvParams.Slots[1] = LengthSlot(length);
-  DvSend(0x05, 0x00, window, 2, DvParams);
+  DvSend(dv_api::kMessageWrite, dv_api::kSelectorHandle, window, 2, DvParams);
 }
 
 void WriteText(ObjectHandle window, TextView text) {
@@ -19,8 +19,8 @@ void WriteText(ObjectHandle window, TextView text) {
 void WriteStream(ObjectHandle& window, const uint8_t* stream) {
   uint16_t length = static_cast<uint16_t>(stream[2] | (stream[3] << 8));
   DvParams.Slots[0] = FarAddress(stream);
-  DvParams.Slots[1] = LengthSlot(static_cast<int16_t>(length + 4));
-  DvSend(0x05, 0x00, window, 2, DvParams);
+  DvParams.Slots[1] = LengthSlot(static_cast<int16_t>(length + dv_api::kStreamHeaderSize));
+  DvSend(dv_api::kMessageWrite, dv_api::kSelectorHandle, window, 2, DvParams);
   if (DvParams.Count > 0) window = DvParams.Slots[0];
 }
 
@@ -30,7 +30,7 @@ void WriteWithAttributes(ObjectHandle window, const char* text, int16_t textLeng
   DvParams.Slots[1] = LengthSlot(textLength);
   DvParams.Slots[2] = FarAddress(attributes);
   DvParams.Slots[3] = LengthSlot(attributesLength);
-  DvSend(0x0A, 0x00, window, 4, DvParams);
+  DvSend(dv_api::kMessageAddTo, dv_api::kSelectorHandle, window, 4, DvParams);
 }
 
 void WriteWithAttributes(ObjectHandle window, TextView text, TextView attributes) {
@@ -43,9 +43,9 @@ void WriteWithAttributes(ObjectHandle window, TextView text, TextView attributes
 }
 
 void ClearWindow(ObjectHandle window) {
-  DvSend(0x0E, 0x00, window, 0, DvParams);
+  DvSend(dv_api::kMessageErase, dv_api::kSelectorHandle, window, 0, DvParams);
 }
 
 void RedrawWindow(ObjectHandle window) {
-  DvSend(0x13, 0x00, window, 0, DvParams);
+  DvSend(dv_api::kMessageRedraw, dv_api::kSelectorHandle, window, 0, DvParams);
 }

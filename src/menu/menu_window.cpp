@@ -4,6 +4,7 @@
 #include "dvapi/keyboard_settings.h"
 #include "dvapi/window_commands.h"
 #include "dvapi/window_output.h"
+#include "formats/dv_api.h"
 #include "menu/display_attributes.h"
 #include "menu/menu_field_table.h"
 #include "menu/menu_image.h"
@@ -64,7 +65,7 @@ void BuildMenuWindow(ObjectHandle& ownWindow, ObjectHandle ownKeyboard) {
   WriteMenuLines(ownWindow, image);
   WriteStream(ownWindow, menuFieldTable.bytes);
   CommandBDBC(ownWindow, true);
-  AddKeyboardFlags(ownKeyboard, 1);
-  RemoveKeyboardFlags(ownKeyboard, 2);
+  AddKeyboardFlags(ownKeyboard, dv_api::kKeyboardFieldMode);
+  RemoveKeyboardFlags(ownKeyboard, dv_api::kKeyboardCursor);
   RedrawWindow(ownWindow);
 }

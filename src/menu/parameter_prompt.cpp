@@ -7,6 +7,7 @@
 #include "dvapi/register_calls.h"
 #include "dvapi/window_commands.h"
 #include "dvapi/window_output.h"
+#include "formats/dv_api.h"
 #include "menu/display_attributes.h"
 #include "menu/dvp_image.h"
 
@@ -41,7 +42,7 @@ ObjectHandle OpenPromptWindow(ObjectHandle ownWindow, const PromptText& text, Fi
 bool ReadAnswer(uint8_t* DvpBuffer, ObjectHandle window) {
   ObjectHandle keyboard = NewKeyboard();
   AttachKeyboard(keyboard, window);
-  AddKeyboardFlags(keyboard, 3);
+  AddKeyboardFlags(keyboard, dv_api::kKeyboardFieldMode | dv_api::kKeyboardCursor);
   uint32_t answer;
   uint16_t length;
   ReadObject(keyboard, answer, length);
@@ -64,7 +65,8 @@ void BuildPromptText(PromptText& text, const MenuItem& item) {
 }
 
 bool IsCancelStatus(uint8_t status) {
-  return status == 0x02 || status == 0x1B || status == 0x46;
+  return status == dv_api::kStatusRightButton || status == dv_api::kStatusEsc ||
+         status == dv_api::kStatusBreak;
 }
 
 void StoreAnswer(uint8_t* DvpBuffer, uint32_t answer, uint16_t length) {

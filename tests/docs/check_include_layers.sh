@@ -20,8 +20,8 @@ menu          src/menu                menufile
 driver        src/driver              menu
 dvpfile       dvpfile                 formats
 desk-loader   desk/launch/loader      dos
-desk-core     desk/core               -
-desk-guest    desk/guest              desk-core
+desk-core     desk/core               formats
+desk-guest    desk/guest              desk-core machine
 desk-dos      desk/dos                desk-guest
 desk-window   desk/window             desk-dos
 desk-screen   desk/screen             desk-window

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadMenuDescription(programState.ownWindowHandle);
     CheckModel();
     BuildMenuWindow(programState.ownWindowHandle, programState.ownKeyboardHandle);
-  } catch (const fuzz::ProgramEnd& end) {
+  } catch (const ProgramEnd& end) {
     // A fault of the file ends the program after its error box, with exit code 0; reading a
     // file that is there never stops it with an I/O error.
     if (end.code != 0) fuzz::Fail("the load stopped with exit code " + std::to_string(end.code));

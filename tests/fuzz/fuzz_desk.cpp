@@ -1,4 +1,4 @@
-// The desk as the fuzz targets' interrupt handler, and the program's globals reset between runs.
+// The desk as the fuzz targets' interrupt server, and the program's globals reset between runs.
 #include "fuzz_desk.h"
 
 #include <stdlib.h>
@@ -12,6 +12,7 @@
 #include "driver/program_state.h"
 #include "dvapi/gateway.h"
 #include "dvapi/stream_buffer.h"
+#include "machine/host/interrupt_handler.h"
 #include "menu/display_attributes.h"
 #include "menufile/description_errors.h"
 #include "menufile/menu_model.h"
@@ -87,18 +88,11 @@ FuzzDesk::FuzzDesk(const std::string& keysPath) {
   config_.keysPath = keysPath;
   config_.launch = desk::LaunchMode::kNone;
   desk_ = std::make_unique<desk::Desk>(config_);
-  handler_ = std::make_unique<DeskHandler>(*desk_);
-  InstallInterruptHandler(this);
+  InstallInterruptServer(desk_.get());
 }
 
 FuzzDesk::~FuzzDesk() {
-  InstallInterruptHandler(nullptr);
-}
-
-// The desk would end the host process at the program's end; here the run ends instead.
-void FuzzDesk::Interrupt(std::uint8_t vector, Registers& regs, std::vector<std::uint32_t>& stack) {
-  if (vector == 0x21 && regs.AH == 0x4C) throw ProgramEnd{regs.AL};
-  handler_->Interrupt(vector, regs, stack);
+  InstallInterruptServer(nullptr);
 }
 
 }  // namespace fuzz

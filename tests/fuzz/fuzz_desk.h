@@ -1,5 +1,6 @@
-// The desk as the fuzz targets' interrupt handler, with the program's end through DOS thrown so
-// that one run can follow another in the same process.
+// The desk as the fuzz targets' interrupt server: the program's end through DOS is thrown as
+// ProgramEnd (machine/host/interrupt_handler.h), so that one run can follow another in the same
+// process.
 #ifndef SKIPJACK_TESTS_FUZZ_FUZZ_DESK_H
 #define SKIPJACK_TESTS_FUZZ_FUZZ_DESK_H
 
@@ -11,15 +12,8 @@
 
 #include "desk/core/config.h"
 #include "desk/desk.h"
-#include "machine/host/desk_handler.h"
-#include "machine/host/interrupt_handler.h"
 
 namespace fuzz {
-
-// Thrown when the program ends through DOS function 4Ch.
-struct ProgramEnd {
-  int code;
-};
 
 // The host path of name in the folder that every DOS drive maps to. The folder is this
 // process's own, so that no name the program opens reaches past it.
@@ -39,20 +33,20 @@ void ResetProgram();
 [[noreturn]] void Fail(const std::string& what);
 
 // A fresh desk with every drive in the drive folder, launching nothing, with keys from the key
-// script at keysPath ("" for none). Installed as the interrupt handler for its lifetime.
-class FuzzDesk : public InterruptHandler {
+// script at keysPath ("" for none). Installed as the interrupt server for its lifetime.
+class FuzzDesk {
  public:
   explicit FuzzDesk(const std::string& keysPath = "");
-  ~FuzzDesk() override;
+  ~FuzzDesk();
   FuzzDesk(const FuzzDesk&) = delete;
   FuzzDesk& operator=(const FuzzDesk&) = delete;
 
-  void Interrupt(std::uint8_t vector, Registers& regs, std::vector<std::uint32_t>& stack) override;
+  desk::Desk& desk() { return *desk_; }
+  const desk::Desk& desk() const { return *desk_; }
 
  private:
   desk::Config config_;
   std::unique_ptr<desk::Desk> desk_;
-  std::unique_ptr<DeskHandler> handler_;
 };
 
 }  // namespace fuzz

@@ -9,6 +9,7 @@
 
 #include "driver/program_state.h"
 #include "dvapi/objects.h"
+#include "formats/dv_api.h"
 #include "fuzz_desk.h"
 #include "launch_case.h"
 #include "machine/host/interrupt_handler.h"
@@ -107,15 +108,19 @@ void RulesInGuardedBuffer(const fuzz::LaunchCase& c) {
 }
 
 // The desk, with a look at the image the launch hands it: the count read, and the file's bytes
-// everywhere but the fields the rules fill.
-class LaunchWatch : public fuzz::FuzzDesk {
+// everywhere but the fields the rules fill. Installed as the interrupt server for its lifetime.
+class LaunchWatch : public desk::InterruptServer {
  public:
-  LaunchWatch(const std::string& keysPath, const std::string& file)
-      : FuzzDesk(keysPath), file_(file) {}
-  void Interrupt(std::uint8_t vector, Registers& regs, std::vector<std::uint32_t>& stack) override {
-    if (vector == 0x15 && regs.AX == 0x102C) CheckImage(regs);
-    FuzzDesk::Interrupt(vector, regs, stack);
+  LaunchWatch(const std::string& keysPath, const std::string& file) : desk_(keysPath), file_(file) {
+    InstallInterruptServer(this);
   }
+  void serve(std::uint8_t vector, Registers& regs, desk::Stack& stack,
+             desk::Memory& memory) override {
+    if (vector == dv_api::kInterrupt && regs.AX == dv_api::kCallStartApplication) CheckImage(regs);
+    desk_.desk().serve(vector, regs, stack, memory);
+  }
+  bool finished() const override { return desk_.desk().finished(); }
+  int exitCode() const override { return desk_.desk().exitCode(); }
 
  private:
   void CheckImage(const Registers& regs) const {
@@ -129,6 +134,7 @@ class LaunchWatch : public fuzz::FuzzDesk {
         fuzz::Fail("the launch changed the image at " + Hex(i));
     }
   }
+  fuzz::FuzzDesk desk_;
   std::string file_;
 };
 
@@ -169,7 +175,7 @@ void WholeLaunch(const fuzz::LaunchCase& c) {
   try {
     programState.ownWindowHandle = OwnWindow();
     LaunchSelectedItem(1, programState.ownWindowHandle);
-  } catch (const fuzz::ProgramEnd& end) {
+  } catch (const ProgramEnd& end) {
     fuzz::Fail("the launch ended the program with exit code " + std::to_string(end.code));
   }
 }

@@ -9,10 +9,14 @@
 
 #include "desk/core/config.h"
 #include "desk/desk.h"
+#include "formats/dv_api.h"
 #include "fuzz_desk.h"
-#include "tests/unit/desk_fake_stack.h"
+#include "machine/host/message_stack.h"
+#include "tests/unit/fake_memory.h"
 
 namespace {
+
+using namespace dv_api;
 
 // The keys of every read: moves and ID letters in a menu, typing and editing in a fill-in field,
 // a press of each button, then Enter.
@@ -28,48 +32,28 @@ constexpr std::uint32_t kData = 0x10000000;   // 1000:0000, where each write's b
 constexpr std::uint32_t kTitle = 0x20000000;  // 2000:0000, the window's title
 constexpr std::size_t kGuard = 8;
 
-// One megabyte addressed as segment * 16 + offset.
-class FlatMemory : public desk::Memory {
- public:
-  FlatMemory() : bytes_(0x110000, 0) {}
-  void read(std::uint32_t far, void* destination, std::size_t count) const override {
-    if (count) std::memcpy(destination, &bytes_[Linear(far, count)], count);
-  }
-  void write(std::uint32_t far, const void* source, std::size_t count) override {
-    if (count) std::memcpy(&bytes_[Linear(far, count)], source, count);
-  }
-  std::uint32_t deskArea() const override { return 0xD0000000; }
-
- private:
-  // The desk never reaches past the 64 KiB segment of an address.
-  static std::size_t Linear(std::uint32_t far, std::size_t count) {
-    if ((far & 0xFFFF) + count > 0x10000) fuzz::Fail("the desk reached past a segment's end");
-    return (far >> 16) * 16 + (far & 0xFFFF);
-  }
-  std::vector<std::uint8_t> bytes_;
-};
-
-// Kept from run to run: the desk reads only what the run wrote.
-FlatMemory& SharedMemory() {
-  static FlatMemory* memory = new FlatMemory;
+// Kept from run to run: the desk reads only what the run wrote. An access past the end of a
+// segment, which the desk never makes, throws and so ends the run as a crash.
+fakes::FlatMemory& SharedMemory() {
+  static fakes::FlatMemory* memory = new fakes::FlatMemory;
   return *memory;
 }
 
 struct Session {
   desk::Desk desk;
-  FlatMemory& memory = SharedMemory();
+  fakes::FlatMemory& memory = SharedMemory();
 
   explicit Session(const desk::Config& config) : desk(config) {}
 
   // Interrupt 15h, AH = 12h, with the stack as the message call leaves it (the last value the
   // message's first to pop); returns what the desk left there.
   std::vector<std::uint32_t> call(std::uint16_t bx, std::vector<std::uint32_t> values) {
-    desk_test::FakeStack stack;
+    MessageStack stack;
     stack.values = std::move(values);
-    desk::Registers regs{};
-    regs.ax = 0x1200;
-    regs.bx = bx;
-    desk.serve(0x15, regs, stack, memory);
+    Registers regs{};
+    regs.AH = dv_api::kMessageCall;
+    regs.BX = bx;
+    desk.serve(dv_api::kInterrupt, regs, stack, memory);
     return stack.values;
   }
 
@@ -81,12 +65,13 @@ struct Session {
 
   std::uint32_t newWindow(std::uint8_t rows, std::uint8_t columns) {
     memory.write(kTitle, "Fuzz", 4);
-    std::vector<std::uint32_t> left = call(0x0108, {kTitle, 4, rows, columns, 0, 0, 0, 0});
+    std::vector<std::uint32_t> left =
+        call(MessageBx(kMessageNew, kSelectorWindow), {kTitle, 4, rows, columns, 0, 0, 0, 0});
     return left.empty() ? 0 : left.back();
   }
 
   std::uint32_t newKeyboard() {
-    std::vector<std::uint32_t> left = call(0x010A, {});
+    std::vector<std::uint32_t> left = call(MessageBx(kMessageNew, kSelectorKeyboard), {});
     return left.empty() ? 0 : left.back();
   }
 
@@ -99,7 +84,7 @@ struct Session {
     memory.write(kData, bytes, count);
     reach = std::max(reach, count);
     memory.write(kData + std::uint32_t(reach), guard, kGuard);
-    message(0x0500, window, {kData, std::uint32_t(count)});
+    message(MessageBx(kMessageWrite, kSelectorHandle), window, {kData, std::uint32_t(count)});
     std::uint8_t after[kGuard];
     memory.read(kData + std::uint32_t(reach), after, kGuard);
     if (std::memcmp(after, guard, kGuard) != 0) fuzz::Fail("the desk wrote past the streams");
@@ -111,11 +96,11 @@ struct Session {
 // A stream runs to the end its length word gives (or the input's end); text runs to the next
 // 1Bh.
 std::size_t NextWrite(const std::uint8_t* data, std::size_t size, std::size_t at) {
-  if (data[at] == 0x1B && size - at >= 4) {
+  if (data[at] == kStreamIntroducer && size - at >= kStreamHeaderSize) {
     std::size_t length = data[at + 2] | std::size_t(data[at + 3]) << 8;
-    return std::min(size, at + 4 + length);
+    return std::min(size, at + kStreamHeaderSize + length);
   }
-  const void* next = std::memchr(data + at + 1, 0x1B, size - at - 1);
+  const void* next = std::memchr(data + at + 1, kStreamIntroducer, size - at - 1);
   return next ? std::size_t(static_cast<const std::uint8_t*>(next) - data) : size;
 }
 
@@ -144,8 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.write(window, data + at, end - at);
   }
   std::uint32_t keyboard = session.newKeyboard();
-  session.message(0x0C00, keyboard, {window});
-  session.message(0x0A00, keyboard, {0x05});  // field mode, insert mode
-  session.message(0x0400, keyboard);
+  session.message(MessageBx(kMessageOpen, kSelectorHandle), keyboard, {window});
+  session.message(MessageBx(kMessageAddTo, kSelectorHandle), keyboard,
+                  {0x05});  // field mode, insert mode
+  session.message(MessageBx(kMessageRead, kSelectorHandle), keyboard);
   return 0;
 }

@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
+
+using namespace dv_api;
 
 using desk_test::DeskRig;
 using desk_test::TempFile;
 
 Registers Regs(std::uint16_t ax, std::uint16_t bx = 0) {
   Registers regs{};
-  regs.ax = ax;
-  regs.bx = bx;
+  regs.AX = ax;
+  regs.BX = bx;
   return regs;
 }
 
@@ -36,28 +38,28 @@ TEST(DeskDispatch, InterruptsTheDeskDoesNotServeAreTracedAndLeftAlone) {
   for (const UnknownCase& c : cases) {
     DeskRig rig;
     Registers after = rig.call(c.vector, Regs(c.ax, 0x7777));
-    EXPECT_EQ(after.ax, c.ax) << c.line;
-    EXPECT_EQ(after.bx, 0x7777) << c.line;
+    EXPECT_EQ(after.AX, c.ax) << c.line;
+    EXPECT_EQ(after.BX, 0x7777) << c.line;
     EXPECT_EQ(rig.lastTrace(), c.line);
   }
 }
 
 TEST(DeskDispatch, TheVersionCallGoesToDos) {
   DeskRig rig;
-  Registers regs = Regs(0x2B01);
-  regs.cx = 0x4445;
-  regs.dx = 0x5351;
-  EXPECT_EQ(rig.call(0x21, regs).bx, 0x0201);
+  Registers regs = Regs(kPresenceCall);
+  regs.CX = kPresenceCx;
+  regs.DX = kPresenceDx;
+  EXPECT_EQ(rig.call(kPresenceInterrupt, regs).BX, 0x0201);
   EXPECT_EQ(rig.lastTrace(), "version 0201");
 }
 
 TEST(DeskDispatch, WithoutDesqviewNoInterrupt15ServiceAnswers) {
   DeskRig rig("", [](Config& config) { config.dvPresent = false; });
-  Registers check = Regs(0x1016);
-  check.es = 0x2000;
-  EXPECT_EQ(rig.call(0x15, check).bx, 0x0000);
+  Registers check = Regs(kCallIsObject);
+  check.ES = 0x2000;
+  EXPECT_EQ(rig.call(kInterrupt, check).BX, 0x0000);
   EXPECT_EQ(rig.lastTrace(), "int 15 AX=1016");
-  EXPECT_EQ(rig.message(0x00, 0x01, 0), std::vector<std::uint32_t>{});
+  EXPECT_EQ(rig.message(kMessageHandle, kSelectorOwnWindow, 0), std::vector<std::uint32_t>{});
   EXPECT_EQ(rig.lastTrace(), "int 15 AX=1200");
 }
 
@@ -71,10 +73,10 @@ TEST(DeskDispatch, TheProgramsExitFinishesTheDesk) {
 
 TEST(DeskDispatch, ShutdownClosesTheFilesAndMayBeCalledTwice) {
   DeskRig rig;
-  rig.message(0x00, 0x01, 0);
+  rig.message(kMessageHandle, kSelectorOwnWindow, 0);
   rig.desk->shutdown();
   rig.desk->shutdown();
-  rig.message(0x00, 0x05, 0);  // nothing is written after the end
+  rig.message(kMessageHandle, kSelectorOwnKeyboard, 0);  // nothing is written after the end
   EXPECT_EQ(rig.traceLines(), std::vector<std::string>{"ownwindow -> 20000000"});
 }
 
@@ -97,9 +99,11 @@ TEST(DeskDispatch, AKeyScriptOrOutputFileThatFailsStopsTheDeskFromStarting) {
 
 TEST(DeskDispatch, WithoutAKeyScriptEveryReadEndsAsEscWould) {
   DeskRig rig("", [](Config& c) { c.keysPath.clear(); });
-  EXPECT_EQ(rig.message(0x04, 0x00, 0x20100000), (std::vector<std::uint32_t>{0xD0000000, 1}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, 0x20100000),
+            (std::vector<std::uint32_t>{0xD0000000, 1}));
   EXPECT_EQ(rig.memory.get(0xD0000000, 1), std::vector<std::uint8_t>{0x1B});
-  EXPECT_EQ(rig.message(0x0F, 0x00, 0x20100000), std::vector<std::uint32_t>{0x01});
+  EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, 0x20100000),
+            std::vector<std::uint32_t>{0x01});
 }
 
 }  // namespace

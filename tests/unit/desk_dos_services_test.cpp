@@ -10,39 +10,17 @@
 
 #include "desk/dos/dos_services.h"
 #include "desk_temp_folder.h"
+#include "fake_memory.h"
+#include "formats/dv_api.h"
 
 namespace desk {
 namespace {
 
-// A real-mode megabyte: far address segment:offset is byte segment * 16 + offset.
-class FlatMemory : public Memory {
- public:
-  FlatMemory() : bytes_(0x110000, 0xEE) {}
-  void read(std::uint32_t far, void* destination, std::size_t count) const override {
-    std::copy_n(&bytes_[Linear(far)], count, static_cast<std::uint8_t*>(destination));
-  }
-  void write(std::uint32_t far, const void* source, std::size_t count) override {
-    std::copy_n(static_cast<const std::uint8_t*>(source), count, &bytes_[Linear(far)]);
-  }
-  std::uint32_t deskArea() const override { return 0xD0000000; }
-
-  void put(std::uint32_t far, const std::string& text) { write(far, text.data(), text.size()); }
-  std::string get(std::uint32_t far, std::size_t count) const {
-    std::string text(count, '\0');
-    read(far, text.data(), count);
-    return text;
-  }
-
- private:
-  static std::size_t Linear(std::uint32_t far) { return (far >> 16) * 16 + (far & 0xFFFF); }
-  std::vector<std::uint8_t> bytes_;
-};
-
 // Registers as one line, so that a whole set compares at once.
 std::string Show(const Registers& r) {
   char text[128];
-  std::snprintf(text, sizeof text, "AX=%04X BX=%04X CX=%04X DX=%04X SI=%04X DS=%04X CF=%d", r.ax,
-                r.bx, r.cx, r.dx, r.si, r.ds, r.flags & kCarryFlag);
+  std::snprintf(text, sizeof text, "AX=%04X BX=%04X CX=%04X DX=%04X SI=%04X DS=%04X CF=%d", r.AX,
+                r.BX, r.CX, r.DX, r.SI, r.DS, r.Flags & CarryFlag);
   return text;
 }
 
@@ -82,7 +60,7 @@ class DosServicesTest : public ::testing::Test {
   std::unique_ptr<DriveMap> drives_;
   std::unique_ptr<Trace> trace_;
   std::unique_ptr<DosServices> services_;
-  FlatMemory memory_;
+  fakes::FlatMemory memory_{0xEE};
 };
 
 TEST_F(DosServicesTest, VersionCheckAnswersWithTheConfiguredVersion) {
@@ -104,7 +82,7 @@ TEST_F(DosServicesTest, VersionCheckAnswersWithTheConfiguredVersion) {
     config.dvVersion = c.version;
     Trace trace(folder.at("t"));
     DosServices services(config, *drives_, trace);
-    Registers regs = Regs(0x2B01, 0x0000, 0x4445, 0x5351);
+    Registers regs = Regs(dv_api::kPresenceCall, 0x0000, dv_api::kPresenceCx, dv_api::kPresenceDx);
     services.serve(regs, memory_);
     EXPECT_EQ(Show(regs), c.registers);
     EXPECT_EQ(folder.readFile("t"), c.trace);
@@ -112,7 +90,8 @@ TEST_F(DosServicesTest, VersionCheckAnswersWithTheConfiguredVersion) {
 }
 
 TEST_F(DosServicesTest, UnknownFunctionsAreTracedAndLeftAlone) {
-  for (Registers regs : {Regs(0x3000), Regs(0x2B01, 0, 0x1234, 0x5351), Regs(0x0900, 1, 2, 3)}) {
+  for (Registers regs : {Regs(0x3000), Regs(dv_api::kPresenceCall, 0, 0x1234, dv_api::kPresenceDx),
+                         Regs(0x0900, 1, 2, 3)}) {
     EXPECT_EQ(Show(Call(regs)), Show(regs));
   }
   EXPECT_EQ(TraceText(), "int 21 AX=3000\nint 21 AX=2B01\nint 21 AX=0900\n");
@@ -123,9 +102,9 @@ TEST_F(DosServicesTest, OpenReadCloseGiveHandleBytesAndCounts) {
             "AX=0005 BX=0000 CX=0000 DX=0100 SI=0000 DS=1000 CF=0");
   EXPECT_EQ(Show(Call(Regs(0x3F00, 5, 512, 0x0200))),
             "AX=0200 BX=0005 CX=0200 DX=0200 SI=0000 DS=1000 CF=0");
-  EXPECT_EQ(memory_.get(kBuffer, 513), std::string(512, 'p') + '\xEE');
-  EXPECT_EQ(Call(Regs(0x3F00, 5, 512, 0x0200)).ax, 88);  // the rest of the 600 bytes
-  EXPECT_EQ(Call(Regs(0x3F00, 5, 512, 0x0200)).ax, 0);
+  EXPECT_EQ(memory_.text(kBuffer, 513), std::string(512, 'p') + '\xEE');
+  EXPECT_EQ(Call(Regs(0x3F00, 5, 512, 0x0200)).AX, 88);  // the rest of the 600 bytes
+  EXPECT_EQ(Call(Regs(0x3F00, 5, 512, 0x0200)).AX, 0);
   EXPECT_EQ(Show(Call(Regs(0x3E00, 5))), "AX=3E00 BX=0005 CX=0000 DX=0000 SI=0000 DS=1000 CF=0");
   EXPECT_EQ(Show(Call(Regs(0x3E00, 5))), "AX=0006 BX=0005 CX=0000 DX=0000 SI=0000 DS=1000 CF=1");
   EXPECT_EQ(Show(Call(Regs(0x3F00, 5, 512, 0x0200))),
@@ -157,9 +136,9 @@ TEST_F(DosServicesTest, OpenFailuresGiveDosErrorCodes) {
   };
   for (const Case& c : cases) {
     Registers regs = Open(c.name, c.mode);
-    EXPECT_EQ(regs.ax, c.ax) << c.name << " " << int(c.mode);
-    EXPECT_EQ(regs.flags & kCarryFlag, c.carry ? kCarryFlag : 0) << c.name;
-    if (!c.carry) Call(Regs(0x3E00, regs.ax));
+    EXPECT_EQ(regs.AX, c.ax) << c.name << " " << int(c.mode);
+    EXPECT_EQ(regs.Flags & CarryFlag, c.carry ? CarryFlag : 0) << c.name;
+    if (!c.carry) Call(Regs(0x3E00, regs.AX));
   }
   EXPECT_EQ(TraceText(),
             "open \"prog.dvp\" mode=00 -> ok\n"
@@ -176,17 +155,17 @@ TEST_F(DosServicesTest, OpenFailuresGiveDosErrorCodes) {
 
 TEST_F(DosServicesTest, HandlesRunFromFiveToNineteenAndFreedOnesComeBack) {
   for (std::uint16_t handle = 5; handle < 20; ++handle) {
-    EXPECT_EQ(Open("PROG.DVP", 0).ax, handle);
+    EXPECT_EQ(Open("PROG.DVP", 0).AX, handle);
   }
   Registers full = Open("PROG.DVP", 0);
-  EXPECT_EQ(full.ax, 0x0004);  // too many open files
-  EXPECT_TRUE(full.flags & kCarryFlag);
+  EXPECT_EQ(full.AX, 0x0004);  // too many open files
+  EXPECT_TRUE(full.Flags & CarryFlag);
   Call(Regs(0x3E00, 7));
-  EXPECT_EQ(Open("PROG.DVP", 0).ax, 7);
+  EXPECT_EQ(Open("PROG.DVP", 0).AX, 7);
 }
 
 TEST_F(DosServicesTest, ReadingAFileOpenedForWritingIsDenied) {
-  ASSERT_EQ(Open("PROG.DVP", 0x01).ax, 5);
+  ASSERT_EQ(Open("PROG.DVP", 0x01).AX, 5);
   EXPECT_EQ(Show(Call(Regs(0x3F00, 5, 16, 0x0200))),
             "AX=0005 BX=0005 CX=0010 DX=0200 SI=0000 DS=1000 CF=1");
 }
@@ -225,7 +204,7 @@ TEST_F(DosServicesTest, FailedHostWriteIsAWriteFault) {
 }
 
 TEST_F(DosServicesTest, WriteGoesToAFileOpenedForWritingAndFailsOnOtherHandles) {
-  ASSERT_EQ(Open("PROG.DVP", 0x01).ax, 5);
+  ASSERT_EQ(Open("PROG.DVP", 0x01).AX, 5);
   memory_.put(kBuffer, "abc");
   EXPECT_EQ(Show(Call(Regs(0x4000, 5, 3, 0x0200))),
             "AX=0003 BX=0005 CX=0003 DX=0200 SI=0000 DS=1000 CF=0");
@@ -251,16 +230,16 @@ TEST_F(DosServicesTest, CurrentDriveIsCAndDirectoryIsTheHostsPlace) {
   for (const Case& c : cases) {
     memory_.put(0x10000300, std::string(8, '\xEE'));
     Registers regs = Regs(0x4700, 0, 0, c.dl);
-    regs.si = 0x0300;
+    regs.SI = 0x0300;
     EXPECT_EQ(Show(Call(regs)), c.registers) << int(c.dl);
-    EXPECT_EQ(memory_.get(0x10000300, c.bytes.size()), c.bytes) << int(c.dl);
+    EXPECT_EQ(memory_.text(0x10000300, c.bytes.size()), c.bytes) << int(c.dl);
   }
   EXPECT_EQ(TraceText(), "");
 }
 
 TEST_F(DosServicesTest, ResizeSucceedsQuietlyAndExitEndsWithItsCode) {
   Registers resize = Regs(0x4A00, 0x1000);
-  resize.flags = kCarryFlag;
+  resize.Flags = CarryFlag;
   EXPECT_EQ(Show(Call(resize)), "AX=4A00 BX=1000 CX=0000 DX=0000 SI=0000 DS=1000 CF=0");
   EXPECT_FALSE(services_->finished());
   Call(Regs(0x4C03));

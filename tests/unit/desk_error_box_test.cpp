@@ -5,7 +5,7 @@
 #include <string>
 
 #include "desk/dv/error_box.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

@@ -7,13 +7,13 @@
 #include "desk/dv/field_table_home.h"
 #include "desk/window/field_table.h"
 #include "desk/window/read_answer.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using desk_test::FakeMemory;
+using fakes::FlatMemory;
 
 constexpr std::uint32_t kTable = 0x30000010;  // 3000:0010
 
@@ -81,7 +81,7 @@ TEST(FieldTableLayout, TheClassIsTheTypesTopTwoBits) {
 }
 
 // A table as a stream left it at kTable: its bytes as written are the ones last left there.
-FieldTable PlacedTable(FakeMemory& memory) {
+FieldTable PlacedTable(FlatMemory& memory) {
   memory.put(kTable, TableBytes());
   FieldTable table = DecodeFieldTable(TableBytes(), true);
   table.address = kTable;
@@ -90,7 +90,7 @@ FieldTable PlacedTable(FakeMemory& memory) {
 }
 
 TEST(FieldTableHome, ATableLeftAloneReloadsUnchanged) {
-  FakeMemory memory;
+  FlatMemory memory;
   FieldTable table = PlacedTable(memory);
   EXPECT_FALSE(ReloadFieldTable(table, memory));
   EXPECT_EQ(table.currentSelect, 2);
@@ -98,7 +98,7 @@ TEST(FieldTableHome, ATableLeftAloneReloadsUnchanged) {
 }
 
 TEST(FieldTableHome, AChangedTableIsNoticedAndTakenAsItIs) {
-  FakeMemory memory;
+  FlatMemory memory;
   FieldTable table = PlacedTable(memory);
   memory.put(kTable + 6 + 5, Bytes{'Z'});
   EXPECT_TRUE(ReloadFieldTable(table, memory));
@@ -107,7 +107,7 @@ TEST(FieldTableHome, AChangedTableIsNoticedAndTakenAsItIs) {
 }
 
 TEST(FieldTableHome, ACountRaisedAfterTheWriteReadsNoFurtherThanTheTableWritten) {
-  FakeMemory memory;
+  FlatMemory memory;
   FieldTable table = PlacedTable(memory);
   memory.put(kTable, Bytes{9});
   EXPECT_TRUE(ReloadFieldTable(table, memory));
@@ -116,7 +116,7 @@ TEST(FieldTableHome, ACountRaisedAfterTheWriteReadsNoFurtherThanTheTableWritten)
 }
 
 TEST(FieldTableHome, StoringWritesBackTheDesksBytesAndRemembersThem) {
-  FakeMemory memory;
+  FlatMemory memory;
   FieldTable table = PlacedTable(memory);
   memory.put(kTable + 22, Bytes{0xEE});  // the byte after the table
   table.currentSelect = 1;
@@ -132,7 +132,7 @@ TEST(FieldTableHome, StoringWritesBackTheDesksBytesAndRemembersThem) {
 }
 
 TEST(FieldTableHome, ATableWithoutAnAddressIsLeftAlone) {
-  FakeMemory memory;
+  FlatMemory memory;
   FieldTable table = DecodeFieldTable(TableBytes(), true);
   table.currentSelect = 1;
   EXPECT_FALSE(ReloadFieldTable(table, memory));

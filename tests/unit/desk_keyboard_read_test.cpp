@@ -9,7 +9,7 @@
 #include "desk/dv/keyboard_read.h"
 #include "desk/window/field_edit.h"
 #include "desk/window/menu_keys.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
@@ -224,7 +224,7 @@ struct ReadCase {
   std::uint8_t status;
 };
 
-constexpr std::uint16_t kField = kFieldModeFlag;
+constexpr std::uint16_t kField = dv_api::kKeyboardFieldMode;
 
 TEST(KeyboardRead, KeystrokeModeGivesTheCharacterAndTheScanCodeAsStatus) {
   const ReadCase cases[] = {
@@ -421,7 +421,7 @@ TEST(KeyboardRead, TheFillInFieldIsEditedInTheWindowsCells) {
   };
   const Case cases[] = {
       {"overtype without flag bit 2", kField, "key Home\ntext xy\nkey Enter", "xy.."},
-      {"insert with flag bit 2", kField | kInsertModeFlag, "key Home\ntext xy\nkey Enter",
+      {"insert with flag bit 2", kField | dv_api::kKeyboardInsert, "key Home\ntext xy\nkey Enter",
        "xy...."},
       {"typing past the text", kField, "key End\ntext z\nkey Enter", "....z"},
   };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "desk/window/menu_click.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

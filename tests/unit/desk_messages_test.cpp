@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
+
+using namespace dv_api;
 
 using Bytes = std::vector<std::uint8_t>;
 using Results = std::vector<std::uint32_t>;
@@ -44,20 +46,20 @@ void BuildMenu(DeskRig& rig) {
   rig.write(kOwnWindow, Stream(0x00, {0xC5, 6, 20}));
   rig.write(kOwnWindow, Stream(0x00, {0xC2, 0, 60}));
   rig.memory.put(0x10000400, Stream(0x10, {0xBD}));
-  rig.message(0x05, 0x00, kOwnWindow, {0x10000400, 5});
+  rig.message(kMessageWrite, kSelectorHandle, kOwnWindow, {0x10000400, 5});
   rig.write(kOwnWindow, MenuFieldTable());
-  rig.message(0x0A, 0x00, kOwnKeyboard, {1});
+  rig.message(kMessageAddTo, kSelectorHandle, kOwnKeyboard, {1});
 }
 
 // Sends the single command FEh from another place than the table's.
 void ResetFields(DeskRig& rig) {
   rig.memory.put(0x10000400, Stream(0x00, {0xFE}));
-  rig.message(0x05, 0x00, kOwnWindow, {0x10000400, 5});
+  rig.message(kMessageWrite, kSelectorHandle, kOwnWindow, {0x10000400, 5});
 }
 
 std::uint32_t NewWindow(DeskRig& rig, const std::string& title, int rows, int columns) {
   rig.memory.put(kTitle, title);
-  Results results = rig.message(0x01, 0x08, 0,
+  Results results = rig.message(kMessageNew, kSelectorWindow, 0,
                                 {kTitle, std::uint32_t(title.size()), std::uint32_t(rows),
                                  std::uint32_t(columns), 0, 0, 0, 0});
   return results.empty() ? 0 : results[0];
@@ -65,8 +67,8 @@ std::uint32_t NewWindow(DeskRig& rig, const std::string& title, int rows, int co
 
 TEST(DeskMessages, TheOwnObjectsHaveFixedHandles) {
   DeskRig rig;
-  EXPECT_EQ(rig.message(0x00, 0x01, 0), Results{kOwnWindow});
-  EXPECT_EQ(rig.message(0x00, 0x05, 0), Results{kOwnKeyboard});
+  EXPECT_EQ(rig.message(kMessageHandle, kSelectorOwnWindow, 0), Results{kOwnWindow});
+  EXPECT_EQ(rig.message(kMessageHandle, kSelectorOwnKeyboard, 0), Results{kOwnKeyboard});
   EXPECT_EQ(rig.traceLines(),
             (std::vector<std::string>{"ownwindow -> 20000000", "ownkeyboard -> 20100000"}));
 }
@@ -75,9 +77,9 @@ TEST(DeskMessages, NewObjectsTakeTheNextSegmentsAndFreedHandlesAreNotReused) {
   DeskRig rig;
   EXPECT_EQ(NewWindow(rig, "Menu", 4, 65), 0x20200000u);
   EXPECT_EQ(rig.lastTrace(), "newwindow \"Menu\" rows=04 cols=41 -> 20200000");
-  EXPECT_EQ(rig.message(0x01, 0x0A, 0), Results{0x20300000});
+  EXPECT_EQ(rig.message(kMessageNew, kSelectorKeyboard, 0), Results{0x20300000});
   EXPECT_EQ(rig.lastTrace(), "newkeyboard -> 20300000");
-  EXPECT_EQ(rig.message(0x02, 0x00, 0x20200000), Results{});
+  EXPECT_EQ(rig.message(kMessageFree, kSelectorHandle, 0x20200000), Results{});
   EXPECT_EQ(rig.lastTrace(), "free 20200000");
   EXPECT_EQ(NewWindow(rig, "", 1, 1), 0x20400000u);
   EXPECT_EQ(rig.lastTrace(), "newwindow \"\" rows=01 cols=01 -> 20400000");
@@ -107,7 +109,7 @@ TEST(DeskMessages, AWriteShowsTheTextAroundItsStreams) {
   Bytes data = {'a', 0x1B, 0x00, 0x03, 0x00, 0xC0, 0x00, 0x05, 'b', 0x1B, 'c'};
   EXPECT_EQ(rig.write(kOwnWindow, data), Results{});
   EXPECT_EQ(rig.lastTrace(), "write 20000000 \"a\\x1B\\x00\\x03\\x00\\xC0\\x00\\x05b\\x1Bc\"");
-  rig.message(0x04, 0x00, kOwnKeyboard);  // a keystroke read dumps the screen
+  rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);  // a keystroke read dumps the screen
   std::vector<std::vector<std::string>> dumps = rig.dumps();
   ASSERT_EQ(dumps.size(), 1u);
   // The own window's content starts at row 1, column 1: "a", then "b" where C0h put the
@@ -131,45 +133,48 @@ TEST(DeskMessages, WriteWithAttributesAndKeyboardFlagsShareMessageTen) {
   DeskRig rig;
   rig.memory.put(0x10000000, std::string("ab"));
   rig.memory.put(0x10000010, Bytes{0x1F, 0x70});
-  EXPECT_EQ(rig.message(0x0A, 0x00, kOwnWindow, {0x10000000, 2, 0x10000010, 2}), Results{});
+  EXPECT_EQ(rig.message(kMessageAddTo, kSelectorHandle, kOwnWindow, {0x10000000, 2, 0x10000010, 2}),
+            Results{});
   EXPECT_EQ(rig.lastTrace(), "writeattr 20000000 \"ab\" 1F 70");
-  EXPECT_EQ(rig.message(0x0A, 0x00, kOwnKeyboard, {1}), Results{});
+  EXPECT_EQ(rig.message(kMessageAddTo, kSelectorHandle, kOwnKeyboard, {1}), Results{});
   EXPECT_EQ(rig.lastTrace(), "addflags 20100000 01");
-  EXPECT_EQ(rig.message(0x0B, 0x00, kOwnKeyboard, {2}), Results{});
+  EXPECT_EQ(rig.message(kMessageSubFrom, kSelectorHandle, kOwnKeyboard, {2}), Results{});
   EXPECT_EQ(rig.lastTrace(), "removeflags 20100000 0002");
 }
 
 TEST(DeskMessages, MessageTenToAFreedWindowStillTakesFourParameters) {
   DeskRig rig;
   std::uint32_t window = NewWindow(rig, "", 2, 2);
-  rig.message(0x02, 0x00, window);
-  EXPECT_EQ(rig.message(0x0A, 0x00, window, {0x10000000, 0, 0x10000000, 0}), Results{});
+  rig.message(kMessageFree, kSelectorHandle, window);
+  EXPECT_EQ(rig.message(kMessageAddTo, kSelectorHandle, window, {0x10000000, 0, 0x10000000, 0}),
+            Results{});
   EXPECT_EQ(rig.lastTrace(), "writeattr 20200000 \"\"");
 }
 
 TEST(DeskMessages, BadLengthsReadNothingOrStopAtTheSegmentsEnd) {
   DeskRig rig;
-  EXPECT_EQ(rig.message(0x05, 0x00, kOwnWindow, {0x10000000, 0x0000FFFF}), Results{});
+  EXPECT_EQ(rig.message(kMessageWrite, kSelectorHandle, kOwnWindow, {0x10000000, 0x0000FFFF}),
+            Results{});
   EXPECT_EQ(rig.lastTrace(), "write 20000000 \"\"");
   rig.memory.put(0x1000FFFE, std::string("xy"));
-  rig.message(0x05, 0x00, kOwnWindow, {0x1000FFFE, 0x7FFF});
+  rig.message(kMessageWrite, kSelectorHandle, kOwnWindow, {0x1000FFFE, 0x7FFF});
   EXPECT_EQ(rig.lastTrace(), "write 20000000 \"xy\"");
 }
 
 TEST(DeskMessages, AMenuReadReturnsARecordOfTheChosenFieldInTheDesksArea) {
   DeskRig rig("key Down Enter\ntext aa\nkey Esc\n");
   BuildMenu(rig);
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 2}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 2}));
   EXPECT_EQ(rig.memory.get(0xD0000000, 2), (Bytes{3, 'Y'}));
   EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 03 59");
   ResetFields(rig);
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 2}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 2}));
   EXPECT_EQ(rig.memory.get(0xD0000000, 2), (Bytes{2, 'Y'}));
   ResetFields(rig);
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 0}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 0}));
   EXPECT_EQ(rig.lastTrace(), "read 20100000 ->");
-  EXPECT_EQ(rig.message(0x0F, 0x00, kOwnKeyboard), Results{0x1B});
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 0}));
+  EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, kOwnKeyboard), Results{0x1B});
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 0}));
 }
 
 struct InPlaceCase {
@@ -195,19 +200,20 @@ TEST(DeskMessages, TheReadWritesBackIntoTheTableInTheCallersMemory) {
   for (const InPlaceCase& c : cases) {
     DeskRig rig(c.keys);
     BuildMenu(rig);
-    rig.message(0x04, 0x00, kOwnKeyboard);
+    rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);
     EXPECT_EQ(rig.memory.get(kTableHeader, 6), c.header) << c.name;
     Bytes types;
     for (std::uint32_t at : kEntryTypes) types.push_back(rig.memory.get(at, 1)[0]);
     EXPECT_EQ(types, c.types) << c.name;
-    EXPECT_EQ(rig.message(0x0F, 0x00, kOwnKeyboard), Results{c.status}) << c.name;
+    EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, kOwnKeyboard), Results{c.status})
+        << c.name;
   }
 }
 
 TEST(DeskMessages, FeHClearsTheBitsInTheCallersTableAndKeepsThePointer) {
   DeskRig rig("key Down Enter\n");
   BuildMenu(rig);
-  rig.message(0x04, 0x00, kOwnKeyboard);
+  rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);
   ResetFields(rig);
   EXPECT_EQ(rig.memory.get(kTableHeader, 6), (Bytes{3, 0x53, 0, 3, 9, 1}));
   EXPECT_EQ(rig.memory.get(kEntryTypes[2], 1), Bytes{0xC0});
@@ -218,7 +224,7 @@ TEST(DeskMessages, ATableChangedAfterItsWriteIsTracedOnceAndUsedAsItIs) {
   BuildMenu(rig);
   rig.memory.put(kTableHeader + 6 + 8 + 5, Bytes{'Z'});  // item AA's first key, now ZA
   rig.memory.put(kTableHeader + 6 + 8 + 7, Bytes{'Z'});  // and its second: ZZ
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 2}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 2}));
   std::vector<std::string> lines = rig.traceLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "fieldtable 20000000 changed");
@@ -231,7 +237,7 @@ TEST(DeskMessages, ATableChangedAfterItsWriteIsTracedOnceAndUsedAsItIs) {
   lines = rig.traceLines();
   EXPECT_EQ(lines[lines.size() - 2], "fieldtable 20000000 changed");
   EXPECT_EQ(lines.back(), "stream 20000000 1B 00 01 00 FE");
-  rig.message(0x04, 0x00, kOwnKeyboard);
+  rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);
   EXPECT_EQ(rig.lastTrace(), "read 20100000 ->");
   EXPECT_EQ(rig.memory.get(kTableHeader + 3, 1), Bytes{2}) << "byte 3 named the echo field";
 }
@@ -241,7 +247,7 @@ TEST(DeskMessages, ATableOverwrittenByTheNextCallsIsCaught) {
   BuildMenu(rig);
   // The table was a local that is gone: the next write reuses its bytes.
   rig.write(kOwnWindow, Stream(0x00, {0xC0, 0x00, 0x00, 0xC0, 0x00, 0x00, 0xC0, 0x00, 0x00}));
-  rig.message(0x04, 0x00, kOwnKeyboard);
+  rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);
   std::vector<std::string> lines = rig.traceLines();
   EXPECT_EQ(lines[lines.size() - 2], "fieldtable 20000000 changed");
 }
@@ -249,9 +255,9 @@ TEST(DeskMessages, ATableOverwrittenByTheNextCallsIsCaught) {
 TEST(DeskMessages, ReadLinesAnswerWhateverTheMode) {
   DeskRig rig("read 05 FF\nread\n");
   BuildMenu(rig);
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 2}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 2}));
   EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 05 FF");
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboard), (Results{0xD0000000, 0}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard), (Results{0xD0000000, 0}));
 }
 
 // The prompt as the program runs it; returns the read's results and the status.
@@ -269,14 +275,14 @@ PromptOutcome RunPrompt(DeskRig& rig) {
   rig.write(window, {'N', 'a', 'm', 'e', 0x0D, 0x0A, ' '});
   rig.write(window, Stream(0x00, {0x90, 0x3F, 0x1E}));
   rig.write(window, PromptFieldTable());
-  std::uint32_t keyboard = rig.message(0x01, 0x0A, 0).at(0);
-  EXPECT_EQ(rig.message(0x0C, 0x00, keyboard, {window}), Results{});
+  std::uint32_t keyboard = rig.message(kMessageNew, kSelectorKeyboard, 0).at(0);
+  EXPECT_EQ(rig.message(kMessageOpen, kSelectorHandle, keyboard, {window}), Results{});
   EXPECT_EQ(rig.lastTrace(), "attach 20300000 20200000");
-  rig.message(0x0A, 0x00, keyboard, {3});
+  rig.message(kMessageAddTo, kSelectorHandle, keyboard, {3});
   PromptOutcome outcome;
-  outcome.read = rig.message(0x04, 0x00, keyboard);
+  outcome.read = rig.message(kMessageRead, kSelectorHandle, keyboard);
   outcome.data = rig.memory.get(0xD0000000, outcome.read.size() == 2 ? outcome.read[1] : 0);
-  outcome.status = rig.message(0x0F, 0x00, keyboard);
+  outcome.status = rig.message(kMessageStatus, kSelectorHandle, keyboard);
   return outcome;
 }
 
@@ -316,8 +322,8 @@ TEST(DeskMessages, ACancelledPromptGivesItsCellsAndTheStatusOfHowItEnded) {
 
 TEST(DeskMessages, StatusIsZeroUntilAReadSetsIt) {
   DeskRig rig;
-  EXPECT_EQ(rig.message(0x0F, 0x00, kOwnKeyboard), Results{0x00});
-  EXPECT_EQ(rig.message(0x0F, 0x00, kOwnWindow), Results{0x00});
+  EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, kOwnKeyboard), Results{0x00});
+  EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, kOwnWindow), Results{0x00});
 }
 
 TEST(DeskMessages, EveryReadDumpsTheScreenFirst) {
@@ -325,9 +331,9 @@ TEST(DeskMessages, EveryReadDumpsTheScreenFirst) {
   BuildMenu(rig);
   rig.memory.put(0x10000000, std::string("  Title             "));
   rig.memory.put(0x10000020, Bytes(20, 0x01));
-  rig.message(0x0A, 0x00, kOwnWindow, {0x10000000, 20, 0x10000020, 20});
-  rig.message(0x04, 0x00, kOwnKeyboard);
-  rig.message(0x04, 0x00, kOwnKeyboard);
+  rig.message(kMessageAddTo, kSelectorHandle, kOwnWindow, {0x10000000, 20, 0x10000020, 20});
+  rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);
+  rig.message(kMessageRead, kSelectorHandle, kOwnKeyboard);
   std::vector<std::vector<std::string>> dumps = rig.dumps();
   ASSERT_EQ(dumps.size(), 2u);
   ASSERT_EQ(dumps[0].size(), 25u);
@@ -337,9 +343,9 @@ TEST(DeskMessages, EveryReadDumpsTheScreenFirst) {
 
 TEST(DeskMessages, ClearRedrawAndUnknownMessages) {
   DeskRig rig;
-  EXPECT_EQ(rig.message(0x0E, 0x00, kOwnWindow), Results{});
+  EXPECT_EQ(rig.message(kMessageErase, kSelectorHandle, kOwnWindow), Results{});
   EXPECT_EQ(rig.lastTrace(), "clear 20000000");
-  EXPECT_EQ(rig.message(0x13, 0x00, kOwnWindow), Results{});
+  EXPECT_EQ(rig.message(kMessageRedraw, kSelectorHandle, kOwnWindow), Results{});
   EXPECT_EQ(rig.lastTrace(), "redraw 20000000");
   // An unknown message is left alone: the handle stays on the stack.
   EXPECT_EQ(rig.message(0x07, 0x00, kOwnWindow), Results{kOwnWindow});

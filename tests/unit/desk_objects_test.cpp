@@ -9,42 +9,45 @@
 #include "desk/dv/messages.h"
 #include "desk/dv/objects.h"
 #include "desk/dv/window_stream.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
 
+using namespace dv_api;
+
 using Results = std::vector<std::uint32_t>;
 using desk_test::DeskRig;
-using desk_test::FakeMemory;
-using desk_test::FakeStack;
+using fakes::FlatMemory;
+
 using desk_test::Stream;
 
 constexpr std::uint32_t kTitle = 0x10000000;
 
 // Sends a message straight to a desk's state, so that its objects can be looked at afterwards.
-Results Send(DeskState& state, FakeMemory& memory, std::uint8_t number, std::uint8_t selector,
+Results Send(DeskState& state, FlatMemory& memory, std::uint8_t number, std::uint8_t selector,
              std::uint32_t handle, const std::vector<std::uint32_t>& parameters = {}) {
-  FakeStack stack;
+  MessageStack stack;
   stack.values = parameters;
   if (handle != 0) stack.values.push_back(handle);
   Registers regs{};
-  regs.ax = 0x1200;
-  regs.bx = std::uint16_t(number << 8 | selector);
+  regs.AH = dv_api::kMessageCall;
+  regs.BX = dv_api::MessageBx(number, selector);
   ServeMessage(state.messages, regs, stack, memory);
   return stack.values;
 }
 
-std::uint32_t NewWindow(DeskState& state, FakeMemory& memory, int rows, int columns) {
-  return Send(state, memory, 0x01, 0x08, 0,
+std::uint32_t NewWindow(DeskState& state, FlatMemory& memory, int rows, int columns) {
+  return Send(state, memory, kMessageNew, kSelectorWindow, 0,
               {kTitle, 0, std::uint32_t(rows), std::uint32_t(columns), 0, 0, 0, 0})
       .at(0);
 }
 
-void Write(DeskState& state, FakeMemory& memory, std::uint32_t handle,
+void Write(DeskState& state, FlatMemory& memory, std::uint32_t handle,
            const std::vector<std::uint8_t>& bytes) {
   memory.put(0x10000100, bytes);
-  Send(state, memory, 0x05, 0x00, handle, {0x10000100, std::uint32_t(bytes.size())});
+  Send(state, memory, kMessageWrite, kSelectorHandle, handle,
+       {0x10000100, std::uint32_t(bytes.size())});
 }
 
 Config NoLaunch() {
@@ -55,7 +58,7 @@ Config NoLaunch() {
 
 TEST(DeskObjects, ANewWindowSitsInTheTopLeftCornerInTheColoursOfTheOwnWindow) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   InterpretStream(*state.objects.window(kOwnWindowHandle), Stream(0x00, {0xDA, 0xE2, 0x1E}));
   const Window* made = state.objects.window(NewWindow(state, memory, 4, 65));
   ASSERT_NE(made, nullptr);
@@ -77,13 +80,13 @@ TEST(DeskObjects, ANewWindowSitsInTheTopLeftCornerInTheColoursOfTheOwnWindow) {
 // its frame and text in logical 1, its input field shown by the blanks in logical 9.
 TEST(DeskObjects, ThePromptShowsInTheMenusColoursWithItsInputFieldHighlighted) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   Write(state, memory, kOwnWindowHandle, Stream(0x00, {0xDA}));
   std::uint32_t prompt = NewWindow(state, memory, 4, 65);
   Write(state, memory, prompt, Stream(0x00, {0xC5, 4, 65}));
   Write(state, memory, prompt, Stream(0x10, {0x84}));
   Write(state, memory, prompt, Stream(0x00, {0xE2, 0x01}));
-  Send(state, memory, 0x0E, 0x00, prompt);
+  Send(state, memory, kMessageErase, kSelectorHandle, prompt);
   Write(state, memory, prompt, Stream(0x00, {0xC0, 1, 1}));
   Write(state, memory, prompt, {'N', 'a', 'm', 'e', 0x0D, 0x0A, ' '});
   Write(state, memory, prompt, Stream(0x00, {0x90, 0x3F, 0x09}));
@@ -103,12 +106,13 @@ TEST(DeskObjects, ThePromptShowsInTheMenusColoursWithItsInputFieldHighlighted) {
 
 TEST(DeskObjects, KeyboardsStartWithOnlyTheCursorBit) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
-  std::uint32_t handle = Send(state, memory, 0x01, 0x0A, 0).at(0);
+  FlatMemory memory;
+  std::uint32_t handle = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
   EXPECT_EQ(state.objects.keyboard(handle)->flags, 0x0002);
   EXPECT_EQ(state.objects.keyboard(handle)->window, 0u);
   EXPECT_EQ(state.objects.keyboard(kOwnKeyboardHandle)->flags, 0x0002);
-  Send(state, memory, 0x0A, 0x00, handle, {0x03});  // what the program's prompt adds
+  Send(state, memory, kMessageAddTo, kSelectorHandle, handle,
+       {0x03});  // what the program's prompt adds
   EXPECT_EQ(state.objects.keyboard(handle)->flags, 0x0003);
 }
 
@@ -137,15 +141,15 @@ TEST(DeskObjects, FreeingAWindowFreesTheKeyboardsThatReadInIt) {
   };
   for (const FreeCase& c : cases) {
     DeskState state(NoLaunch());
-    FakeMemory memory;
+    FlatMemory memory;
     std::uint32_t window = NewWindow(state, memory, 4, 65);
-    std::uint32_t attached = Send(state, memory, 0x01, 0x0A, 0).at(0);
-    std::uint32_t moved = Send(state, memory, 0x01, 0x0A, 0).at(0);
-    Send(state, memory, 0x01, 0x0A, 0);
-    Send(state, memory, 0x0C, 0x00, attached, {window});
-    Send(state, memory, 0x0C, 0x00, moved, {window});
-    Send(state, memory, 0x0C, 0x00, moved, {kOwnWindowHandle});
-    Send(state, memory, 0x02, 0x00, c.freed);
+    std::uint32_t attached = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
+    std::uint32_t moved = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
+    Send(state, memory, kMessageNew, kSelectorKeyboard, 0);
+    Send(state, memory, kMessageOpen, kSelectorHandle, attached, {window});
+    Send(state, memory, kMessageOpen, kSelectorHandle, moved, {window});
+    Send(state, memory, kMessageOpen, kSelectorHandle, moved, {kOwnWindowHandle});
+    Send(state, memory, kMessageFree, kSelectorHandle, c.freed);
     for (std::uint32_t handle : c.live) EXPECT_TRUE(state.objects.isObject(handle)) << c.name;
     for (std::uint32_t handle : c.gone) EXPECT_FALSE(state.objects.isObject(handle)) << c.name;
   }
@@ -156,18 +160,19 @@ TEST(DeskObjects, FreeingAWindowFreesTheKeyboardsThatReadInIt) {
 TEST(DeskObjects, AReadOfAKeyboardFreedWithItsWindowTakesNoKey) {
   DeskRig rig("text kept\nkey Enter\n");
   rig.memory.put(kTitle, std::string("T"));
-  std::uint32_t window = rig.message(0x01, 0x08, 0, {kTitle, 1, 4, 65, 0, 0, 0, 0}).at(0);
+  std::uint32_t window =
+      rig.message(kMessageNew, kSelectorWindow, 0, {kTitle, 1, 4, 65, 0, 0, 0, 0}).at(0);
   rig.write(window, Stream(0x00, {0xE5, 0x18, 0xFF, 0x01, 0x11, 0x00, 0x00, 0x00, 0x00,  //
                                   2, 1, 2, 63, 0x80, 0, 0, 0}));
-  std::uint32_t keyboard = rig.message(0x01, 0x0A, 0).at(0);
-  rig.message(0x0C, 0x00, keyboard, {window});
-  rig.message(0x02, 0x00, window);
+  std::uint32_t keyboard = rig.message(kMessageNew, kSelectorKeyboard, 0).at(0);
+  rig.message(kMessageOpen, kSelectorHandle, keyboard, {window});
+  rig.message(kMessageFree, kSelectorHandle, window);
   Registers check{};
-  check.ax = 0x1016;
-  check.es = std::uint16_t(keyboard >> 16);
-  EXPECT_EQ(rig.call(0x15, check).bx, 0x0000);
-  EXPECT_EQ(rig.message(0x04, 0x00, keyboard), (Results{0xD0000000, 0}));
-  EXPECT_EQ(rig.message(0x0F, 0x00, keyboard), Results{0x00});
+  check.AX = kCallIsObject;
+  check.ES = std::uint16_t(keyboard >> 16);
+  EXPECT_EQ(rig.call(kInterrupt, check).BX, 0x0000);
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, keyboard), (Results{0xD0000000, 0}));
+  EXPECT_EQ(rig.message(kMessageStatus, kSelectorHandle, keyboard), Results{0x00});
   std::vector<std::string> lines = rig.traceLines();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
@@ -175,13 +180,14 @@ TEST(DeskObjects, AReadOfAKeyboardFreedWithItsWindowTakesNoKey) {
                                       "read 20300000 ->", "status 20300000 -> 00"}));
   EXPECT_TRUE(rig.dumps().empty());  // no wait
   // The keys are still there for the next read, which the own keyboard gets in plain mode.
-  EXPECT_EQ(rig.message(0x04, 0x00, kOwnKeyboardHandle), (Results{0xD0000000, 1}));
+  EXPECT_EQ(rig.message(kMessageRead, kSelectorHandle, kOwnKeyboardHandle),
+            (Results{0xD0000000, 1}));
   EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 6B");
 }
 
 TEST(DeskObjects, TopmostWindowsAreDrawnAboveTheOthers) {
   DeskState state(NoLaunch());
-  FakeMemory memory;
+  FlatMemory memory;
   std::uint32_t first = NewWindow(state, memory, 1, 1);
   std::uint32_t second = NewWindow(state, memory, 1, 1);
   const Window* own = state.objects.window(kOwnWindowHandle);
@@ -189,7 +195,7 @@ TEST(DeskObjects, TopmostWindowsAreDrawnAboveTheOthers) {
   const Window* b = state.objects.window(second);
   EXPECT_EQ(state.objects.windows(), (std::vector<const Window*>{own, a, b}));
   memory.put(0x10000100, Stream(0x10, {0xC2}));
-  Send(state, memory, 0x05, 0x00, first, {0x10000100, 5});
+  Send(state, memory, kMessageWrite, kSelectorHandle, first, {0x10000100, 5});
   EXPECT_EQ(state.objects.windows(), (std::vector<const Window*>{own, b, a}));
 }
 

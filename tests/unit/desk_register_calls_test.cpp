@@ -8,16 +8,18 @@
 
 #include "desk/dv/objects.h"
 #include "desk/dv/register_calls.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
+
+using namespace dv_api;
 
 using desk_test::DeskRig;
 
 Registers Call(std::uint16_t ax) {
   Registers regs{};
-  regs.ax = ax;
+  regs.AX = ax;
   return regs;
 }
 
@@ -34,18 +36,18 @@ struct ApiLevelCase {
 TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
   const std::string box = "versionbox \" This program needs DESQview ";
   const ApiLevelCase cases[] = {
-      {"the program's level", 0x110B, 0x0201, 0x0201, 0x0201, {"apilevel 0201"}},
-      {"DE0Bh is the same call", 0xDE0B, 0x0201, 0x0201, 0x0201, {"apilevel 0201"}},
-      {"a lower level", 0x110B, 0x0100, 0x0201, 0x0201, {"apilevel 0100"}},
-      {"a later desk", 0x110B, 0x0201, 0x023C, 0x023C, {"apilevel 0201"}},
+      {"the program's level", kCallApiLevel, 0x0201, 0x0201, 0x0201, {"apilevel 0201"}},
+      {"DE0Bh is the same call", kCallApiLevelDe, 0x0201, 0x0201, 0x0201, {"apilevel 0201"}},
+      {"a lower level", kCallApiLevel, 0x0100, 0x0201, 0x0201, {"apilevel 0100"}},
+      {"a later desk", kCallApiLevel, 0x0201, 0x023C, 0x023C, {"apilevel 0201"}},
       {"one minor version more",
-       0x110B,
+       kCallApiLevel,
        0x0202,
        0x0201,
        0x0201,
        {"apilevel 0202", box + "2.02 or later.\\r\\n This is DESQview 2.01.\""}},
       {"by DE0Bh, a later major version",
-       0xDE0B,
+       kCallApiLevelDe,
        0x0300,
        0x023C,
        0x023C,
@@ -55,15 +57,15 @@ TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
     DeskRig rig("key Enter\nclick right 0 0\nkey q\n",
                 [&c](Config& config) { config.dvVersion = c.dv; });
     Registers regs = Call(c.ax);
-    regs.bx = c.bx;
-    regs.cx = 0x1234;
-    Registers after = rig.call(0x15, regs);
-    EXPECT_EQ(after.ax, c.answer) << c.name;
-    EXPECT_EQ(after.bx, c.bx) << c.name;
-    EXPECT_EQ(after.cx, 0x1234) << c.name;
+    regs.BX = c.bx;
+    regs.CX = 0x1234;
+    Registers after = rig.call(kInterrupt, regs);
+    EXPECT_EQ(after.AX, c.answer) << c.name;
+    EXPECT_EQ(after.BX, c.bx) << c.name;
+    EXPECT_EQ(after.CX, 0x1234) << c.name;
     EXPECT_EQ(rig.traceLines(), c.lines) << c.name;
     // Without a box every event is left; a box took the Enter and the click that removed it.
-    rig.message(0x04, 0x00, 0x20100000);
+    rig.message(kMessageRead, kSelectorHandle, 0x20100000);
     EXPECT_EQ(rig.lastTrace(), c.lines.size() == 1 ? "read 20100000 -> 0D" : "read 20100000 -> 71")
         << c.name;
     EXPECT_EQ(rig.dumps().size(), c.lines.size()) << c.name;
@@ -72,9 +74,9 @@ TEST(DeskRegisterCalls, ApiLevelAnswersTheDesksVersionAndABoxWhenAskedForMore) {
 
 TEST(DeskRegisterCalls, TheVersionBoxShowsWhatIsNeededAndWhatRuns) {
   DeskRig rig("key Esc\n");
-  Registers regs = Call(0x110B);
-  regs.bx = 0x0300;
-  rig.call(0x15, regs);
+  Registers regs = Call(kCallApiLevel);
+  regs.BX = 0x0300;
+  rig.call(kInterrupt, regs);
   std::vector<std::vector<std::string>> dumps = rig.dumps();
   ASSERT_EQ(dumps.size(), 1u);
   // 2 rows by 44 columns, centred: the frame from row 10, column 17.
@@ -92,7 +94,7 @@ struct ObjectCase {
 
 TEST(DeskRegisterCalls, TheObjectCheckAnswersFfffForLiveObjectsOnly) {
   DeskRig rig;
-  rig.message(0x02, 0x00, 0x20100000);  // the own keyboard is freed
+  rig.message(kMessageFree, kSelectorHandle, 0x20100000);  // the own keyboard is freed
   const ObjectCase cases[] = {
       {0x2000, 0x0000, 0xFFFF, "isobject 20000000 -> yes"},
       {0x2010, 0x0000, 0x0000, "isobject 20100000 -> no"},
@@ -101,11 +103,11 @@ TEST(DeskRegisterCalls, TheObjectCheckAnswersFfffForLiveObjectsOnly) {
       {0x0000, 0x0000, 0x0000, "isobject 00000000 -> no"},
   };
   for (const ObjectCase& c : cases) {
-    Registers regs = Call(0x1016);
-    regs.es = c.es;
-    regs.di = c.di;
-    regs.bx = 0x1234;
-    EXPECT_EQ(rig.call(0x15, regs).bx, c.bx) << c.line;
+    Registers regs = Call(kCallIsObject);
+    regs.ES = c.es;
+    regs.DI = c.di;
+    regs.BX = 0x1234;
+    EXPECT_EQ(rig.call(kInterrupt, regs).BX, c.bx) << c.line;
     EXPECT_EQ(rig.lastTrace(), c.line);
   }
 }
@@ -113,21 +115,21 @@ TEST(DeskRegisterCalls, TheObjectCheckAnswersFfffForLiveObjectsOnly) {
 Registers ErrorBoxCall(DeskRig& rig, const std::string& text, std::uint8_t rows,
                        std::uint8_t columns, std::uint8_t bh = 0xC0) {
   rig.memory.put(0x30000000, text);
-  Registers regs = Call(0x101F);
-  regs.es = 0x3000;
-  regs.di = 0x0000;
-  regs.bx = std::uint16_t(bh << 8 | text.size());
-  regs.cx = std::uint16_t(columns << 8 | rows);
-  regs.dx = 0x2000;
-  return rig.call(0x15, regs);
+  Registers regs = Call(kCallErrorBox);
+  regs.ES = 0x3000;
+  regs.DI = 0x0000;
+  regs.BX = std::uint16_t(bh << 8 | text.size());
+  regs.CX = std::uint16_t(columns << 8 | rows);
+  regs.DX = 0x2000;
+  return rig.call(kInterrupt, regs);
 }
 
 TEST(DeskRegisterCalls, TheErrorBoxIsDumpedTracedWithItsAnswerAndGoneAfterwards) {
   DeskRig rig("key Enter\nkey Esc\nkey q\n");
   Registers after = ErrorBoxCall(rig, " Unable to open\r\n X.DVP", 2, 20);
-  EXPECT_EQ(after.ax, 0x101F);
-  EXPECT_EQ(after.bx, 27);
-  EXPECT_EQ(after.dx, 0x2000);
+  EXPECT_EQ(after.AX, kCallErrorBox);
+  EXPECT_EQ(after.BX, 27);
+  EXPECT_EQ(after.DX, 0x2000);
   EXPECT_EQ(rig.lastTrace(),
             "errorbox 2000 rows=02 cols=14 bh=C0 \" Unable to open\\r\\n X.DVP\" -> 27");
   std::vector<std::vector<std::string>> dumps = rig.dumps();
@@ -136,7 +138,8 @@ TEST(DeskRegisterCalls, TheErrorBoxIsDumpedTracedWithItsAnswerAndGoneAfterwards)
   EXPECT_NE(dumps[0][11].find("\u2502 Unable to open     \u2502"), std::string::npos);
   EXPECT_NE(dumps[0][12].find("\u2502 X.DVP              \u2502"), std::string::npos);
 
-  rig.message(0x04, 0x00, 0x20100000);  // a plain read: the box took the Enter and the Esc
+  rig.message(kMessageRead, kSelectorHandle,
+              0x20100000);  // a plain read: the box took the Enter and the Esc
   EXPECT_EQ(rig.lastTrace(), "read 20100000 -> 71");
   std::vector<std::vector<std::string>> later = rig.dumps();
   ASSERT_EQ(later.size(), 2u);
@@ -174,11 +177,11 @@ TEST(DeskRegisterCalls, OnlyEscOrTheNamedButtonRemovesTheErrorBox) {
   for (const GestureCase& c : cases) {
     DeskRig rig(c.script);
     Registers after = ErrorBoxCall(rig, " Oops", 1, 10, c.bh);
-    EXPECT_EQ(after.bx, c.bx) << c.name;
+    EXPECT_EQ(after.BX, c.bx) << c.name;
     EXPECT_EQ(rig.lastTrace(), "errorbox 2000 rows=01 cols=0A bh=" + HexByte(c.bh) +
                                    " \" Oops\" -> " + std::to_string(c.bx))
         << c.name;
-    rig.message(0x04, 0x00, 0x20100000);
+    rig.message(kMessageRead, kSelectorHandle, 0x20100000);
     EXPECT_EQ(rig.lastTrace(), std::string("read 20100000 ->") + (*c.left ? " " : "") + c.left)
         << c.name;
   }
@@ -197,12 +200,12 @@ TEST(DeskRegisterCalls, TheErrorBoxTextIsAsLongAsBxBitsZeroToTwelve) {
   for (const LengthCase& c : cases) {
     DeskRig rig;
     rig.memory.put(0x30000000, text);
-    Registers regs = Call(0x101F);
-    regs.es = 0x3000;
-    regs.bx = c.bx;
-    regs.cx = 0x0501;
-    regs.dx = 0x2000;
-    rig.call(0x15, regs);
+    Registers regs = Call(kCallErrorBox);
+    regs.ES = 0x3000;
+    regs.BX = c.bx;
+    regs.CX = 0x0501;
+    regs.DX = 0x2000;
+    rig.call(kInterrupt, regs);
     EXPECT_EQ(rig.lastTrace(), "errorbox 2000 rows=01 cols=05 bh=" + HexByte(c.bx >> 8) + " \"" +
                                    std::string(c.length, 'x') + "\" -> 27")
         << std::hex << c.bx;
@@ -236,7 +239,7 @@ int CornerColumn(const std::string& line) {
 
 // The screen cell of the frame corner of the window made last, from the latest screen dump.
 std::pair<int, int> PromptCorner(DeskRig& rig) {
-  rig.message(0x04, 0x00, 0x20100000);  // a read dumps the screen
+  rig.message(kMessageRead, kSelectorHandle, 0x20100000);  // a read dumps the screen
   std::vector<std::string> dump = rig.dumps().back();
   for (int row = 0; row < int(dump.size()); ++row) {
     int column = CornerColumn(dump[std::size_t(row)]);
@@ -247,11 +250,11 @@ std::pair<int, int> PromptCorner(DeskRig& rig) {
 
 Registers PlaceCall(std::uint16_t es, std::uint16_t bx, std::uint8_t dl, std::uint8_t cl,
                     std::uint8_t ch) {
-  Registers regs = Call(0x1023);
-  regs.es = es;
-  regs.bx = bx;
-  regs.dx = std::uint16_t(0xAB00 | dl);
-  regs.cx = std::uint16_t(ch << 8 | cl);
+  Registers regs = Call(kCallPlaceWindow);
+  regs.ES = es;
+  regs.BX = bx;
+  regs.DX = std::uint16_t(0xAB00 | dl);
+  regs.CX = std::uint16_t(ch << 8 | cl);
   return regs;
 }
 
@@ -260,7 +263,7 @@ Registers PlaceCall(std::uint16_t es, std::uint16_t bx, std::uint8_t dl, std::ui
 void MenuAndPrompt(DeskRig& rig) {
   rig.write(0x20000000, desk_test::Stream(0x00, {0xD7, 0xC3, 6, 21, 0xC5, 6, 21, 0xC2, 0, 59}));
   rig.memory.put(0x10000000, std::string("T"));
-  rig.message(0x01, 0x08, 0, {0x10000000, 1, 4, 65, 0, 0, 0, 0});
+  rig.message(kMessageNew, kSelectorWindow, 0, {0x10000000, 1, 4, 65, 0, 0, 0, 0});
 }
 
 struct DeskPlaceCase {
@@ -282,8 +285,8 @@ TEST(DeskRegisterCalls, PlaceWindowPlacesWithinTheWindowBxNamesOrTheScreen) {
   for (const DeskPlaceCase& c : cases) {
     DeskRig rig;
     MenuAndPrompt(rig);
-    Registers after = rig.call(0x15, PlaceCall(0x2020, c.bx, c.dl, c.cl, c.ch));
-    EXPECT_EQ(after.dx, 0xAB00 | c.dl) << c.name;
+    Registers after = rig.call(kInterrupt, PlaceCall(0x2020, c.bx, c.dl, c.cl, c.ch));
+    EXPECT_EQ(after.DX, 0xAB00 | c.dl) << c.name;
     EXPECT_EQ(rig.lastTrace(), "place 2020 " + HexWord(c.bx) + " dl=" + HexByte(c.dl) +
                                    " cl=" + HexByte(c.cl) + " ch=" + HexByte(c.ch))
         << c.name;
@@ -294,10 +297,10 @@ TEST(DeskRegisterCalls, PlaceWindowPlacesWithinTheWindowBxNamesOrTheScreen) {
 TEST(DeskRegisterCalls, PlaceWindowWithoutBothWindowsMovesNothing) {
   DeskRig rig;
   MenuAndPrompt(rig);
-  rig.call(0x15, PlaceCall(0x2020, 0x0000, 0x05, 0, 0));
-  rig.call(0x15, PlaceCall(0x2020, 0x2990, 0x0A, 0, 0));  // no such reference window
-  rig.call(0x15, PlaceCall(0x2990, 0x0000, 0x0A, 0, 0));  // no such window to move
-  rig.call(0x15, PlaceCall(0x2020, 0x2020, 0x00, 7, 7));  // both directions unchanged
+  rig.call(kInterrupt, PlaceCall(0x2020, 0x0000, 0x05, 0, 0));
+  rig.call(kInterrupt, PlaceCall(0x2020, 0x2990, 0x0A, 0, 0));  // no such reference window
+  rig.call(kInterrupt, PlaceCall(0x2990, 0x0000, 0x0A, 0, 0));  // no such window to move
+  rig.call(kInterrupt, PlaceCall(0x2020, 0x2020, 0x00, 7, 7));  // both directions unchanged
   EXPECT_EQ(PromptCorner(rig), std::make_pair(9, 6));
 }
 
@@ -363,11 +366,11 @@ TEST(DeskRegisterCalls, StartHandsTheImageToTheLauncherAndReturnsTheTaskSegment)
   image[0x64] = 'C';
   image[0x65] = '\\';
   rig.memory.put(0x30000000, image);
-  Registers regs = Call(0x102C);
-  regs.es = 0x3000;
-  regs.di = 0x0000;
-  regs.bx = std::uint16_t(image.size());
-  EXPECT_EQ(rig.call(0x15, regs).bx, 0x4001);
+  Registers regs = Call(kCallStartApplication);
+  regs.ES = 0x3000;
+  regs.DI = 0x0000;
+  regs.BX = std::uint16_t(image.size());
+  EXPECT_EQ(rig.call(kInterrupt, regs).BX, 0x4001);
   EXPECT_EQ(rig.lastTrace(),
             "start len=01A0 drive=C dir=\"\\\\\" parms=\"\" program=\"\" -> 40010000");
 }
@@ -375,9 +378,9 @@ TEST(DeskRegisterCalls, StartHandsTheImageToTheLauncherAndReturnsTheTaskSegment)
 TEST(DeskRegisterCalls, UnknownFunctionsAreTracedAndLeftAlone) {
   DeskRig rig;
   Registers regs = Call(0x1024);
-  regs.bx = 0x5555;
-  Registers after = rig.call(0x15, regs);
-  EXPECT_EQ(after.bx, 0x5555);
+  regs.BX = 0x5555;
+  Registers after = rig.call(kInterrupt, regs);
+  EXPECT_EQ(after.BX, 0x5555);
   EXPECT_EQ(rig.lastTrace(), "int 15 AX=1024");
 }
 

@@ -6,7 +6,7 @@
 
 #include "desk/dv/keyboard_read.h"
 #include "desk/screen/screen_cursor.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
@@ -87,7 +87,7 @@ TEST(ScreenCursor, FollowsTheOvertypingAndStaysOnTheLastCellOfAFullField) {
   Window window = Prompt();  // the field's first cell is at screen column 8
   CursorWatch watch(window, "text ab\nkey Home Right End Backspace\ntext " + std::string(70, 'x') +
                                 "\nkey Enter");
-  ReadResult result = ReadKeyboard(&window, kFieldModeFlag, watch, [] {});
+  ReadResult result = ReadKeyboard(&window, dv_api::kKeyboardFieldMode, watch, [] {});
   EXPECT_EQ(result.bytes.size(), 63u);
   std::vector<int> expected = {8, 9, 10, 8, 9, 10, 9};  // typing, then Home Right End Backspace
   for (int typed = 1; typed <= 70; ++typed) expected.push_back(8 + std::min(1 + typed, 62));

@@ -9,10 +9,12 @@
 #include "desk/core/config.h"
 #include "desk/screen/screen_svg.h"
 #include "desk/window/window.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {
+
+using namespace dv_api;
 
 using desk_test::DeskRig;
 using desk_test::Lines;
@@ -155,7 +157,7 @@ TEST(ScreenSvgFile, TheDeskWritesThePictureAtEveryWait) {
   TempFile picture;
   DeskRig rig("key Enter\n", [&](Config& c) { c.svgPath = picture.path; });
   EXPECT_EQ(picture.text(), "");
-  rig.message(0x04, 0x00, 0x20100000);  // a read of the own keyboard waits
+  rig.message(kMessageRead, kSelectorHandle, 0x20100000);  // a read of the own keyboard waits
   std::vector<std::string> top = RowElements(picture.text(), 0);
   ASSERT_EQ(top.size(), 2u);
   std::string border;

@@ -9,7 +9,7 @@
 #include "desk/screen/palette.h"
 #include "desk/screen/screen.h"
 #include "desk/screen/screen_dump.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

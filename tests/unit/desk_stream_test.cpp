@@ -8,7 +8,7 @@
 
 #include "desk/dv/objects.h"
 #include "desk/dv/window_stream.h"
-#include "desk_fakes.h"
+#include "desk_rig.h"
 
 namespace desk {
 namespace {

@@ -7,12 +7,12 @@
 #include "dos/current_directory.h"
 #include "dos/dos_file.h"
 #include "dos/process.h"
-#include "fake_dos.h"
+#include "fake_dv.h"
 
 namespace {
 
-using fake_dos::ExitCodeOf;
-using fake_dos::FakeDos;
+using fakes::ExitCodeOf;
+using fakes::FakeDv;
 
 std::string Text(const ShortString<65>& text) {
   return std::string(text.chars, text.length);
@@ -20,17 +20,18 @@ std::string Text(const ShortString<65>& text) {
 
 class DosFile : public ::testing::Test {
  protected:
-  FakeDos dos;
+  DosFile() { dos.onlyDos = true; }
+  FakeDv dos;
 };
 
 TEST_F(DosFile, OpenPassesTheNameZeroEndedAndTheMode) {
-  dos.files["C:\\DV\\WP.DVP"] = "";
+  dos.files["C:\\DV\\WP.DVP"].data = "";
   uint16_t handle = 0;
   EXPECT_EQ(OpenFile(View("C:\\DV\\WP.DVP"), OpenForReadingAndWriting, handle), 0);
   EXPECT_EQ(handle, 5);
-  ASSERT_EQ(dos.opens.size(), 1u);
-  EXPECT_EQ(dos.opens[0].name, "C:\\DV\\WP.DVP");
-  EXPECT_EQ(dos.opens[0].mode, 2);
+  ASSERT_EQ(dos.Opens().size(), 1u);
+  EXPECT_EQ(dos.Opens()[0].name, "C:\\DV\\WP.DVP");
+  EXPECT_EQ(dos.Opens()[0].mode, 2);
 }
 
 TEST_F(DosFile, OpenFailureReturnsTheDosCodeAndLeavesTheHandle) {
@@ -43,12 +44,12 @@ TEST_F(DosFile, OpenCutsTheNameTo63Characters) {
   std::string name(70, 'N');
   uint16_t handle = 0;
   OpenFile(TextView{name.data(), uint16_t(name.size())}, OpenForReading, handle);
-  ASSERT_EQ(dos.opens.size(), 1u);
-  EXPECT_EQ(dos.opens[0].name, std::string(63, 'N'));
+  ASSERT_EQ(dos.Opens().size(), 1u);
+  EXPECT_EQ(dos.Opens()[0].name, std::string(63, 'N'));
 }
 
 TEST_F(DosFile, ReadGivesTheCountReadUpToTheEnd) {
-  dos.files["A.DVP"] = "abcdef";
+  dos.files["A.DVP"].data = "abcdef";
   uint16_t handle = 0;
   ASSERT_EQ(OpenFile(View("A.DVP"), OpenForReading, handle), 0);
   char buffer[8] = {};
@@ -65,10 +66,10 @@ TEST_F(DosFile, ReadGivesTheCountReadUpToTheEnd) {
 }
 
 TEST_F(DosFile, ReadAndCloseFailuresReturnTheDosCode) {
-  dos.files["A.DVP"] = "abc";
+  dos.files["A.DVP"].data = "abc";
   uint16_t handle = 0;
   ASSERT_EQ(OpenFile(View("A.DVP"), OpenForReading, handle), 0);
-  dos.readError = 5;
+  dos.files["A.DVP"].readError = 5;
   char buffer[4];
   uint16_t countRead = 99;
   EXPECT_EQ(ReadFile(handle, buffer, 4, countRead), 5);
@@ -91,7 +92,8 @@ TEST(CurrentDirectory, IsDriveLetterColonBackslashAndPath) {
       {2, std::string(63, 'P'), "C:\\" + std::string(62, 'P')},
   };
   for (const DirectoryCase& c : cases) {
-    FakeDos dos;
+    FakeDv dos;
+    dos.onlyDos = true;
     dos.currentDrive = c.drive;
     dos.currentPath = c.path;
     ShortString<65> directory;
@@ -102,13 +104,14 @@ TEST(CurrentDirectory, IsDriveLetterColonBackslashAndPath) {
 
 class Console : public ::testing::Test {
  protected:
-  FakeDos dos;
+  Console() { dos.onlyDos = true; }
+  FakeDv dos;
 };
 
 TEST_F(Console, WriteLineWritesTextAndLineEndInOneCall) {
   WriteLine(View("SKIPJACK Version 1.2"));
   EXPECT_EQ(dos.standardOutput, "SKIPJACK Version 1.2\r\n");
-  EXPECT_EQ(dos.writes, 1);
+  EXPECT_EQ(dos.Writes(1).size(), 1u);
 }
 
 TEST_F(Console, FailedWriteIsAnIoErrorStopWithTheDosCode) {
@@ -124,13 +127,15 @@ TEST_F(Console, ShortWriteIsAnIoErrorStopAsWriteFault) {
 }
 
 TEST(Process, ExitProcessEndsWithTheCode) {
-  FakeDos dos;
+  FakeDv dos;
+  dos.onlyDos = true;
   EXPECT_EQ(ExitCodeOf([] { ExitProcess(3); }), 3);
   EXPECT_EQ(ExitCodeOf([] { ExitProcess(0); }), 0);
 }
 
 TEST(Process, IoErrorStopReportsOnStandardErrorAndEndsWithTheNumber) {
-  FakeDos dos;
+  FakeDv dos;
+  dos.onlyDos = true;
   EXPECT_EQ(ExitCodeOf([] { IoErrorStop(103); }), 103);
   EXPECT_EQ(dos.standardError, "I/O error 103, program stopped.\r\n");
   EXPECT_EQ(dos.standardOutput, "");

@@ -15,11 +15,13 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Call;
-using fake_dv::DosFile;
-using fake_dv::ExitCodeOf;
-using fake_dv::FakeDv;
+using namespace dv_api;
+
+using fakes::B;
+using fakes::Call;
+using fakes::DosFile;
+using fakes::ExitCodeOf;
+using fakes::FakeDv;
 
 const char* const VersionLine = "This program requires DESQview version 2.01 or later.\r\n";
 const char* const Banner = "SKIPJACK Version 1.2\r\n";
@@ -60,24 +62,24 @@ class Driver : public ::testing::Test {
     return outline;
   }
   static std::string Word(const Call& call) {
-    if (call.vector == 0x21 && call.in.AX == 0x2B01) return "version";
+    if (call.vector == kPresenceInterrupt && call.in.AX == kPresenceCall) return "version";
     if (call.IsDos(0x3D)) return "open " + std::string(call.data.begin(), call.data.end());
     if (call.IsDos(0x40)) return "stdout";
     if (call.IsDos(0x4C)) return "exit";
     if (call.vector == 0x21) return "dos";
-    if (call.IsRegisterCall(0x110B)) return "apilevel";
-    if (call.IsRegisterCall(0x1016)) return "isobject";
-    if (call.IsRegisterCall(0x101F)) return "errorbox";
-    if (call.IsRegisterCall(0x102C)) return "start";
+    if (call.IsRegisterCall(kCallApiLevel)) return "apilevel";
+    if (call.IsRegisterCall(kCallIsObject)) return "isobject";
+    if (call.IsRegisterCall(kCallErrorBox)) return "errorbox";
+    if (call.IsRegisterCall(kCallStartApplication)) return "start";
     if (call.IsStream()) return "stream";
     switch (call.message()) {
-      case 0x00:
-        return call.selector() == 1 ? "ownwindow" : "ownkeyboard";
-      case 0x02:
+      case kMessageHandle:
+        return call.selector() == kSelectorOwnWindow ? "ownwindow" : "ownkeyboard";
+      case kMessageFree:
         return "free";
-      case 0x04:
+      case kMessageRead:
         return "read";
-      case 0x0A:
+      case kMessageAddTo:
         return call.stack.size() == 5 ? "writeattr" : "addflags";
     }
     return "message";
@@ -115,7 +117,7 @@ TEST_F(Driver, VersionGate) {
 
 TEST_F(Driver, ApiLevelIsDeclaredAs201BeforeAnythingElse) {
   Run();
-  std::vector<Call> levels = dv.RegisterCalls(0x110B);
+  std::vector<Call> levels = dv.RegisterCalls(kCallApiLevel);
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0].in.BX, 0x0201);
   EXPECT_EQ(Outline()[1], "apilevel");
@@ -149,7 +151,7 @@ TEST_F(Driver, AFatalLoadingErrorEndsBeforeTheMenuWithoutTheRelease) {
   EXPECT_EQ(dv.standardOutput, Banner);
   EXPECT_EQ(Outline(), (std::vector<std::string>{"version", "apilevel", "stdout", "ownwindow",
                                                  "ownkeyboard", "errorbox", "exit"}));
-  Call box = dv.RegisterCalls(0x101F)[0];
+  Call box = dv.RegisterCalls(kCallErrorBox)[0];
   EXPECT_EQ(box.in.DX, 0x2A00) << "the box names the own window";
   EXPECT_EQ(box.in.BH, 0xC0);
   EXPECT_EQ(box.in.CL, 3);

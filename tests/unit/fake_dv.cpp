@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <exception>
 
-#include "machine/machine.h"
+#include "machine/host/message_stack.h"
 
-namespace fake_dv {
+namespace fakes {
 
 namespace {
+
+using namespace dv_api;
 
 std::uint32_t Far(std::uint16_t segment, std::uint16_t offset) {
   return (std::uint32_t(segment) << 16) | offset;
@@ -26,10 +28,26 @@ void Fail(Registers& regs, std::uint16_t code) {
   regs.AX = code;
 }
 
-// What a message points at, if it points at the program's memory at all.
-Bytes TryBytesAt(std::uint32_t far, std::size_t count) {
-  if (count == 0 || ResolveFarAddress(far) == nullptr) return {};
-  return BytesAt(far, count);
+Bytes BytesOf(const desk::Memory& memory, std::uint32_t far, std::size_t count) {
+  Bytes bytes(count);
+  memory.read(far, bytes.data(), count);
+  return bytes;
+}
+
+// A DOS name: the bytes at far up to its zero.
+std::string ZeroEnded(const desk::Memory& memory, std::uint32_t far) {
+  std::string name;
+  for (char c; memory.read(far + name.size(), &c, 1), c != 0;) name += c;
+  return name;
+}
+
+// Every register inverted and the carry flipped: a register the machine layer loses or mixes up
+// shows in what comes back.
+void Echo(Registers& regs) {
+  for (std::uint16_t* r :
+       {&regs.AX, &regs.BX, &regs.CX, &regs.DX, &regs.BP, &regs.SI, &regs.DI, &regs.DS, &regs.ES})
+    *r = std::uint16_t(~*r);
+  regs.Flags ^= CarryFlag;
 }
 
 }  // namespace
@@ -61,168 +79,232 @@ int ExitCodeOf(const std::function<void()>& body) {
   return -1;
 }
 
-FakeDv::FakeDv() {
-  InstallInterruptHandler(this);
+FakeDv::FakeDv(Where where) : where_(where) {
+  if (where_ == Where::kHostBuild) InstallInterruptServer(this);
 }
 
 FakeDv::~FakeDv() {
-  InstallInterruptHandler(nullptr);
+  if (where_ == Where::kHostBuild) InstallInterruptServer(nullptr);
 }
 
-void FakeDv::Interrupt(std::uint8_t vector, Registers& regs, std::vector<std::uint32_t>& stack) {
+void FakeDv::serve(std::uint8_t vector, Registers& regs, desk::Stack& stack, desk::Memory& memory) {
+  finished_ = false;
   Call call;
   call.vector = vector;
   call.in = regs;
-  call.stack = stack;
-  bool isMessage = call.IsMessage();
-  if (vector == 0x21 && regs.AX != 0x2B01) {
-    Dos(call, regs);
-  } else if (isMessage) {
-    Message(call, regs, stack);
+  bool dos = vector == 0x21 && regs.AX != kPresenceCall;
+  if (onlyDos && !dos && !call.IsRegisterCall(kCallErrorBox)) {
+    ADD_FAILURE() << "unexpected interrupt " << std::hex << int(vector) << " AX=" << regs.AX;
+  } else if (dos) {
+    Dos(call, regs, memory);
+  } else if (call.IsMessage()) {
+    Message(call, stack, memory);
   } else {
-    RegisterCall(call, regs);
+    RegisterCall(call, regs, memory);
   }
   call.out = regs;
   calls.push_back(call);
-  if (call.IsDos(0x4C)) throw ProgramEnd{regs.AL};
 }
 
 // DESQview takes the handle and the parameters off the stack and pushes its results.
-void FakeDv::Message(Call& call, Registers&, std::vector<std::uint32_t>& stack) {
-  CaptureMessageData(call);
-  if (version == 0) return;  // nobody answers: the stack stays as pushed
-  AnswerQuery(call);
-  std::vector<std::uint32_t> results;
+void FakeDv::Message(Call& call, desk::Stack& stack, desk::Memory& memory) {
+  call.stack = Take(call, stack);
+  CaptureMessageData(call, memory);
+  if (version == 0) {  // nobody answers: the stack stays as pushed
+    for (std::uint32_t value : call.stack) stack.push(value);
+    return;
+  }
+  AnswerQuery(call, memory);
+  Values results;
   if (!nextResults.empty()) {
     results = nextResults.front();
     nextResults.pop_front();
   } else if (!(answer && answer(call, results))) {
-    DefaultResults(call, results);
+    DefaultResults(call, results, memory);
   }
-  stack = results;
+  for (std::uint32_t value : results) stack.push(value);
   call.left = results;
 }
 
-void FakeDv::DefaultResults(const Call& call, std::vector<std::uint32_t>& results) {
-  switch ((call.message() << 8) | call.selector()) {
-    case 0x0001:
+Values FakeDv::Take(const Call& call, desk::Stack& stack) const {
+  std::size_t count = 0;
+  auto listed = takes.find(call.in.BX);
+  if (listed != takes.end()) {
+    count = std::size_t(listed->second);
+  } else if (where_ == Where::kHostBuild) {
+    // The host machine hands its server the message call's own stack.
+    auto host = dynamic_cast<const MessageStack*>(&stack);
+    EXPECT_NE(host, nullptr) << "the host build's message call without its stack";
+    if (host) count = host->values.size();
+  }
+  Values values(count);
+  for (std::size_t i = count; i-- > 0;) values[i] = stack.pop();
+  return values;
+}
+
+void FakeDv::DefaultResults(const Call& call, Values& results, desk::Memory& memory) {
+  switch (call.in.BX) {
+    case MessageBx(kMessageHandle, kSelectorOwnWindow):
       results = {ownWindow};
       return;
-    case 0x0005:
+    case MessageBx(kMessageHandle, kSelectorOwnKeyboard):
       results = {ownKeyboard};
       return;
-    case 0x0108:
+    case MessageBx(kMessageNew, kSelectorWindow):
       results = {newWindow};
       return;
-    case 0x010A:
+    case MessageBx(kMessageNew, kSelectorKeyboard):
       results = {newKeyboard};
       return;
-    case 0x0400: {
+    case MessageBx(kMessageRead, kSelectorHandle): {
       std::string read = reads.empty() ? std::string() : reads.front();
       if (!reads.empty()) reads.pop_front();
-      std::memcpy(readArea_, read.data(), std::min(read.size(), sizeof readArea_));
-      results = {FarAddress(readArea_), std::uint32_t(read.size())};
+      memory.write(memory.deskArea(), read.data(), read.size());
+      results = {memory.deskArea(), std::uint32_t(read.size())};
       return;
     }
-    case 0x0F00:
+    case MessageBx(kMessageStatus, kSelectorHandle):
       results = {statuses.empty() ? 0u : std::uint32_t(statuses.front())};
       if (!statuses.empty()) statuses.pop_front();
       return;
   }
 }
 
-void FakeDv::CaptureMessageData(Call& call) const {
-  const auto& s = call.stack;
-  bool write = call.message() == 0x05 && s.size() >= 2;
-  bool title = call.message() == 0x01 && call.selector() == 0x08 && s.size() >= 2;
-  if (write || title) call.data = TryBytesAt(s[0], std::uint16_t(s[1]));
-  if (call.message() == 0x0A && s.size() == 5) {
-    call.data = TryBytesAt(s[0], std::uint16_t(s[1]));
-    call.attributes = TryBytesAt(s[2], std::uint16_t(s[3]));
+// What a message points at, if it points at the program's memory at all.
+Bytes FakeDv::TryBytesAt(const desk::Memory& memory, std::uint32_t far, std::size_t count) const {
+  if (count == 0 || (far & 0xFFFF) + count > 0x10000) return {};
+  // The host build's memory ends the process at an address the program never made.
+  if (where_ == Where::kHostBuild && ResolveFarAddress(far) == nullptr) return {};
+  try {
+    return BytesOf(memory, far, count);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+void FakeDv::CaptureMessageData(Call& call, const desk::Memory& memory) const {
+  const Values& s = call.stack;
+  bool write = call.message() == kMessageWrite && s.size() >= 2;
+  bool title = call.message() == kMessageNew && call.selector() == kSelectorWindow && s.size() >= 2;
+  if (write || title) call.data = TryBytesAt(memory, s[0], std::uint16_t(s[1]));
+  if (call.message() == kMessageAddTo && s.size() == 5) {
+    call.data = TryBytesAt(memory, s[0], std::uint16_t(s[1]));
+    call.attributes = TryBytesAt(memory, s[2], std::uint16_t(s[3]));
   }
 }
 
 // A stream of kind 01h asks for the window's position: the answer goes into its bytes 5 and 6.
-void FakeDv::AnswerQuery(const Call& call) const {
-  if (!call.IsStream() || call.data.size() < 7 || call.data[1] != 0x01) return;
-  std::uint8_t* stream = ResolveFarAddress(call.stack[0]);
-  stream[5] = queryRow;
-  stream[6] = queryColumn;
+void FakeDv::AnswerQuery(const Call& call, desk::Memory& memory) const {
+  if (!call.IsStream() || call.data.size() < 7 || call.data[1] != kKindQuery) return;
+  const std::uint8_t answer[2] = {queryRow, queryColumn};
+  memory.write(call.stack[0] + 5, answer, 2);
 }
 
-void FakeDv::RegisterCall(Call& call, Registers& regs) {
-  if (call.IsRegisterCall(0x101F)) call.data = BytesAt(Far(regs.ES, regs.DI), regs.BL);
-  if (call.IsRegisterCall(0x102C)) call.data = BytesAt(Far(regs.ES, regs.DI), regs.BX);
+void FakeDv::RegisterCall(Call& call, Registers& regs, desk::Memory& memory) {
+  if (call.IsRegisterCall(kCallErrorBox))
+    call.data = BytesOf(memory, Far(regs.ES, regs.DI), regs.BL);
+  if (call.IsRegisterCall(kCallStartApplication))
+    call.data = BytesOf(memory, Far(regs.ES, regs.DI), regs.BX);
   if (!registerReplies.empty()) {
     regs = registerReplies.front();
     registerReplies.pop_front();
     return;
   }
   if (version == 0) return;  // no DESQview: nothing answers
-  if (regs.AX == 0x2B01) regs.BX = version;
-  if (call.IsRegisterCall(0x1016))
-    regs.BX = (ownWindowAlive && Far(regs.ES, regs.DI) == ownWindow) ? 0xFFFF : 0;
-  if (call.IsRegisterCall(0x102C)) regs.BX = startSegment;
+  if (call.vector == kPresenceInterrupt && regs.AX == kPresenceCall) {
+    regs.BX = version;
+  } else if (call.IsRegisterCall(kCallIsObject)) {
+    regs.BX = (ownWindowAlive && Far(regs.ES, regs.DI) == ownWindow) ? kIsAnObject : 0;
+  } else if (call.IsRegisterCall(kCallStartApplication)) {
+    regs.BX = startSegment;
+  } else if (!call.IsRegisterCall(kCallApiLevel) && !call.IsRegisterCall(kCallErrorBox) &&
+             !call.IsRegisterCall(kCallPlaceWindow)) {
+    Unknown(call, regs);
+  }
 }
 
-void FakeDv::Dos(Call& call, Registers& regs) {
+void FakeDv::Dos(Call& call, Registers& regs, desk::Memory& memory) {
   switch (regs.AH) {
-    case 0x3D:
-      return Open(call, regs);
-    case 0x3F:
-      return Read(regs);
-    case 0x3E:
-      return Close(regs);
-    case 0x40:
-      return Write(call, regs);
     case 0x19:
       regs.AL = currentDrive;
       return;
-    case 0x47: {
-      std::uint8_t* buffer = ResolveFarAddress(Far(regs.DS, regs.SI));
-      std::memcpy(buffer, currentPath.c_str(), currentPath.size() + 1);
-      return Succeed(regs, 0x0100);
-    }
+    case 0x3D:
+      return Open(call, regs, memory);
+    case 0x3E:
+      return Close(regs);
+    case 0x3F:
+      return Read(regs, memory);
+    case 0x40:
+      return Write(call, regs, memory);
+    case 0x47:
+      return CurrentDirectory(regs, memory);
+    case 0x4A:  // the memory the program keeps: granted
+      regs.Flags &= ~CarryFlag;
+      return;
     case 0x4C:
+      finished_ = true;
+      exitCode_ = regs.AL;
       return;
   }
-  ADD_FAILURE() << "unexpected DOS function " << std::hex << int(regs.AH);
+  Unknown(call, regs);
 }
 
-void FakeDv::Open(Call& call, Registers& regs) {
-  const char* name = reinterpret_cast<const char*>(ResolveFarAddress(Far(regs.DS, regs.DX)));
-  call.data = B(std::string(name));
+// A register call the program's DESQview interface does not make is left alone; an unknown DOS
+// function is a fault.
+void FakeDv::Unknown(const Call& call, Registers& regs) {
+  if (echoUnknown) return Echo(regs);
+  if (call.vector == 0x21) ADD_FAILURE() << "unexpected DOS function " << std::hex << regs.AX;
+}
+
+void FakeDv::Open(Call& call, Registers& regs, const desk::Memory& memory) {
+  std::string name = ZeroEnded(memory, Far(regs.DS, regs.DX));
+  call.data = B(name);
   auto file = files.find(name);
-  if (file == files.end()) return Fail(regs, 0x0002);
+  if (file == files.end()) return Fail(regs, 0x0002);  // file not found
   if (file->second.readOnly && (regs.AL & 3) != 0) return Fail(regs, 0x0005);
   open_[nextHandle_] = {&file->second, 0};
   Succeed(regs, nextHandle_++);
 }
 
-void FakeDv::Read(Registers& regs) {
+void FakeDv::Read(Registers& regs, desk::Memory& memory) {
   auto open = open_.find(regs.BX);
-  if (open == open_.end()) return Fail(regs, 0x0006);
+  if (open == open_.end()) return Fail(regs, 0x0006);  // invalid handle
   const DosFile& file = *open->second.first;
-  if (file.readFails) return Fail(regs, 0x001E);
+  if (file.readError != 0) return Fail(regs, file.readError);
   std::size_t& position = open->second.second;
   std::size_t count = std::min<std::size_t>(regs.CX, file.data.size() - position);
-  if (count > 0)
-    std::memcpy(ResolveFarAddress(Far(regs.DS, regs.DX)), file.data.data() + position, count);
+  memory.write(Far(regs.DS, regs.DX), file.data.data() + position, count);
   position += count;
   Succeed(regs, std::uint16_t(count));
 }
 
 void FakeDv::Close(Registers& regs) {
   auto open = open_.find(regs.BX);
-  if (open == open_.end() || open->second.first->closeFails) return Fail(regs, 0x0006);
+  if (open == open_.end()) return Fail(regs, 0x0006);
+  if (open->second.first->closeError != 0) return Fail(regs, open->second.first->closeError);
   open_.erase(open);
   Succeed(regs, 0);
 }
 
-void FakeDv::Write(Call& call, Registers& regs) {
-  call.data = BytesAt(Far(regs.DS, regs.DX), regs.CX);
-  if (regs.BX == 1) standardOutput.append(call.data.begin(), call.data.end());
-  Succeed(regs, regs.CX);
+void FakeDv::Write(Call& call, Registers& regs, const desk::Memory& memory) {
+  call.data = BytesOf(memory, Far(regs.DS, regs.DX), regs.CX);
+  std::string text(call.data.begin(), call.data.end());
+  if (regs.BX == 2) {
+    standardError += text;
+    return Succeed(regs, regs.CX);
+  }
+  EXPECT_EQ(regs.BX, 1) << "a write to a handle other than standard output or error";
+  if (writeError != 0) return Fail(regs, writeError);
+  std::uint16_t taken = shortWrite ? std::uint16_t(regs.CX - 1) : regs.CX;
+  standardOutput += text.substr(0, taken);
+  Succeed(regs, taken);
+}
+
+void FakeDv::CurrentDirectory(Registers& regs, desk::Memory& memory) {
+  EXPECT_EQ(regs.DL, 0) << "the current directory is asked of the default drive";
+  std::string path = currentPath.substr(0, 63);
+  memory.write(Far(regs.DS, regs.SI), path.c_str(), path.size() + 1);
+  Succeed(regs, 0x0100);
 }
 
 std::vector<Call> FakeDv::Messages() const {
@@ -253,4 +335,30 @@ std::vector<Call> FakeDv::DosCalls(std::uint8_t ah) const {
   return result;
 }
 
-}  // namespace fake_dv
+std::vector<ErrorBox> FakeDv::ErrorBoxes() const {
+  std::vector<ErrorBox> boxes;
+  for (const Call& call : RegisterCalls(kCallErrorBox))
+    boxes.push_back({std::string(call.data.begin(), call.data.end()), call.in.CL, call.in.CH,
+                     call.in.BH, call.in.DX});
+  return boxes;
+}
+
+std::vector<OpenCall> FakeDv::Opens() const {
+  std::vector<OpenCall> opens;
+  for (const Call& call : DosCalls(0x3D))
+    opens.push_back({std::string(call.data.begin(), call.data.end()), call.in.AL});
+  return opens;
+}
+
+std::vector<Bytes> FakeDv::Writes(std::uint16_t handle) const {
+  std::vector<Bytes> writes;
+  for (const Call& call : DosCalls(0x40))
+    if (call.in.BX == handle) writes.push_back(call.data);
+  return writes;
+}
+
+int FakeDv::Closes() const {
+  return int(DosCalls(0x3E).size());
+}
+
+}  // namespace fakes

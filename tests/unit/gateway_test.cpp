@@ -14,9 +14,9 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Call;
+using fakes::FakeDv;
 
 // A block whose every field says which field it is, so that a kept value shows.
 Registers Marked() {
@@ -286,7 +286,7 @@ TEST_F(Gateway, ExitFreesTheOwnWindowAskedForAfresh) {
   EXPECT_EQ(messages[2].message(), 0x02);
   EXPECT_EQ(messages[2].selector(), 0x00);
   EXPECT_EQ(messages[2].stack, std::vector<std::uint32_t>{dv.ownWindow});
-  auto checks = dv.RegisterCalls(0x1016);
+  auto checks = dv.RegisterCalls(dv_api::kCallIsObject);
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].in.ES, 0x2A00);
   EXPECT_EQ(checks[0].in.DI, 0x0010);
@@ -296,8 +296,8 @@ TEST_F(Gateway, ExitWithoutDesqviewFreesNothing) {
   dv.version = 0;
   DvVersion();
   DvExit();
-  for (const Call& call : dv.Messages()) EXPECT_NE(call.message(), 0x02);
-  EXPECT_EQ(dv.RegisterCalls(0x1016).size(), 1u);
+  for (const Call& call : dv.Messages()) EXPECT_NE(call.message(), dv_api::kMessageFree);
+  EXPECT_EQ(dv.RegisterCalls(dv_api::kCallIsObject).size(), 1u);
 }
 
 TEST_F(Gateway, ExitFreesNothingWhenTheOwnWindowIsNoLongerAnObject) {

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <string>
 
-#include "fake_dos.h"
+#include "fake_dv.h"
 #include "menufile/color_names.h"
 #include "menufile/load_menu_description.h"
 #include "menufile/menu_model.h"
 
 namespace {
 
-using fake_dos::ErrorBox;
-using fake_dos::ExitCodeOf;
-using fake_dos::FakeDos;
+using fakes::ErrorBox;
+using fakes::ExitCodeOf;
+using fakes::FakeDv;
 
 const ObjectHandle OwnWindow = 0x23450000;
 
@@ -40,9 +40,10 @@ std::string Lines(int count, const std::string& text = "") {
 
 class Grammar : public ::testing::Test {
  protected:
-  FakeDos dos;
+  FakeDv dos;
 
   void SetUp() override {
+    dos.onlyDos = true;
     SetCommandLineArgument("MENU.MDF");
     MenuModel = MenuModelRecord{};
   }
@@ -50,7 +51,7 @@ class Grammar : public ::testing::Test {
 
   // Loads content as MENU.MDF; true when the load returned.
   bool Load(const std::string& content) {
-    dos.files["MENU.MDF"] = content;
+    dos.files["MENU.MDF"].data = content;
     exitCode = ExitCodeOf([] { LoadMenuDescription(OwnWindow); });
     return exitCode == -1;
   }
@@ -85,15 +86,15 @@ TEST_F(Grammar, CompleteFileLoads) {
   EXPECT_EQ(Text(ca.Dvp), "CALC.DVP");
   EXPECT_EQ(Text(ca.Path) + Text(ca.Parm) + Text(ca.ParmPrompt), "");
   EXPECT_EQ(MenuModel.WidestText, 14);
-  EXPECT_TRUE(dos.errorBoxes.empty());
+  EXPECT_TRUE(dos.ErrorBoxes().empty());
 }
 
 TEST_F(Grammar, FileIsOpenedForReadingOnlyAndClosed) {
   ASSERT_TRUE(Load(Item("AB")));
-  ASSERT_EQ(dos.opens.size(), 1u);
-  EXPECT_EQ(dos.opens[0].name, "MENU.MDF");
-  EXPECT_EQ(dos.opens[0].mode, 0);
-  EXPECT_EQ(dos.closes, 1);
+  ASSERT_EQ(dos.Opens().size(), 1u);
+  EXPECT_EQ(dos.Opens()[0].name, "MENU.MDF");
+  EXPECT_EQ(dos.Opens()[0].mode, 0);
+  EXPECT_EQ(dos.Closes(), 1);
 }
 
 TEST_F(Grammar, FileWithoutSectionsLoadsEmpty) {
@@ -246,8 +247,8 @@ TEST_F(Grammar, UnixFileLoadsAsItsDosTwin) {
   EXPECT_EQ(Text(MenuModel.Items[1].Dvp), "ED.DVP");
   // Lines are counted as in the DOS file: the item without DESC ends on line 8.
   EXPECT_FALSE(Load(unixFile + ":ITEM\nID=CD\n"));
-  ASSERT_EQ(dos.errorBoxes.size(), 1u);
-  EXPECT_EQ(dos.errorBoxes[0].text, " Missing tag at line  8 of \r\n MENU.MDF");
+  ASSERT_EQ(dos.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(dos.ErrorBoxes()[0].text, " Missing tag at line  8 of \r\n MENU.MDF");
 }
 
 // One fault of a file and the box it gives.
@@ -317,11 +318,11 @@ TEST_F(Grammar, EveryFaultShowsItsFatalBoxAndEndsWithCodeZero) {
        " Missing forcolor or bkgcolor specification in\r\n MENU.MDF", 2, 50},
   };
   for (const FaultCase& c : cases) {
-    dos.errorBoxes.clear();
+    dos.calls.clear();
     EXPECT_FALSE(Load(c.content)) << c.name;
     EXPECT_EQ(exitCode, 0) << c.name;
-    ASSERT_EQ(dos.errorBoxes.size(), 1u) << c.name;
-    const ErrorBox& box = dos.errorBoxes[0];
+    ASSERT_EQ(dos.ErrorBoxes().size(), 1u) << c.name;
+    const ErrorBox box = dos.ErrorBoxes()[0];
     EXPECT_EQ(box.text, c.text) << c.name;
     EXPECT_EQ(box.rows, c.rows) << c.name;
     EXPECT_EQ(box.columns, c.columns) << c.name;
@@ -334,43 +335,43 @@ TEST_F(Grammar, TwentyFirstItemHeaderIsTheItemLimit) {
   for (int n = 1; n <= 21; ++n) content += Item(std::to_string(n + 10));
   EXPECT_FALSE(Load(content));
   EXPECT_EQ(exitCode, 0);
-  ASSERT_EQ(dos.errorBoxes.size(), 1u);
-  EXPECT_EQ(dos.errorBoxes[0].text, " :ITEM limit exceeded in description file \r\n MENU.MDF");
-  EXPECT_EQ(dos.errorBoxes[0].rows, 2);
-  EXPECT_EQ(dos.errorBoxes[0].columns, 45);
+  ASSERT_EQ(dos.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(dos.ErrorBoxes()[0].text, " :ITEM limit exceeded in description file \r\n MENU.MDF");
+  EXPECT_EQ(dos.ErrorBoxes()[0].rows, 2);
+  EXPECT_EQ(dos.ErrorBoxes()[0].columns, 45);
 }
 
 TEST_F(Grammar, MissingArgumentShowsTheUsageBeforeAnyFileAccess) {
   SetCommandLineArgument(nullptr);
   EXPECT_FALSE(Load(Item("AB")));
   EXPECT_EQ(exitCode, 0);
-  ASSERT_EQ(dos.errorBoxes.size(), 1u);
-  EXPECT_EQ(dos.errorBoxes[0].text,
+  ASSERT_EQ(dos.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(dos.ErrorBoxes()[0].text,
             " Application menu description file name\r\n"
             " is missing and must be provided.\r\n"
             " Example: SKIPJACK c:\\dv\\roster.mdf");
-  EXPECT_EQ(dos.errorBoxes[0].rows, 3);
-  EXPECT_EQ(dos.errorBoxes[0].columns, 40);
-  EXPECT_TRUE(dos.opens.empty());
+  EXPECT_EQ(dos.ErrorBoxes()[0].rows, 3);
+  EXPECT_EQ(dos.ErrorBoxes()[0].columns, 40);
+  EXPECT_TRUE(dos.Opens().empty());
 }
 
 TEST_F(Grammar, FileThatCannotBeOpenedIsUnreadable) {
   SetCommandLineArgument("C:\\DV\\NOSUCH.MDF");
   EXPECT_FALSE(Load(Item("AB")));
   EXPECT_EQ(exitCode, 0);
-  ASSERT_EQ(dos.errorBoxes.size(), 1u);
-  EXPECT_EQ(dos.errorBoxes[0].text, " Unable to read menu description file.");
-  EXPECT_EQ(dos.errorBoxes[0].rows, 1);
-  EXPECT_EQ(dos.errorBoxes[0].columns, 39);
+  ASSERT_EQ(dos.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(dos.ErrorBoxes()[0].text, " Unable to read menu description file.");
+  EXPECT_EQ(dos.ErrorBoxes()[0].rows, 1);
+  EXPECT_EQ(dos.ErrorBoxes()[0].columns, 39);
 }
 
 TEST_F(Grammar, MessagesNameTheFileAsGivenCutTo63) {
   std::string name = "c:\\menus\\" + std::string(60, 'm');
   SetCommandLineArgument(name.c_str());
-  dos.files[name.substr(0, 63)] = "NAME=X";
+  dos.files[name.substr(0, 63)].data = "NAME=X";
   exitCode = ExitCodeOf([] { LoadMenuDescription(OwnWindow); });
-  ASSERT_EQ(dos.errorBoxes.size(), 1u);
-  EXPECT_EQ(dos.errorBoxes[0].text,
+  ASSERT_EQ(dos.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(dos.ErrorBoxes()[0].text,
             " Unknown tag type NAME at line  1 of \r\n " + name.substr(0, 63));
 }
 

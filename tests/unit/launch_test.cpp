@@ -18,11 +18,11 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Bytes;
-using fake_dv::Call;
-using fake_dv::DosFile;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Bytes;
+using fakes::Call;
+using fakes::DosFile;
+using fakes::FakeDv;
 using menu_model_builder::AddItem;
 using menu_model_builder::ResetMenuModel;
 using menu_model_builder::Set;
@@ -146,8 +146,8 @@ class Launch : public ::testing::Test {
     AddItem("WP", "Word processor", "C:\\DV\\WP.DVP");
     AddItem("CA", "Calculator", "CALC.DVP");
   }
-  std::vector<Call> Starts() const { return dv.RegisterCalls(0x102C); }
-  std::vector<Call> Boxes() const { return dv.RegisterCalls(0x101F); }
+  std::vector<Call> Starts() const { return dv.RegisterCalls(dv_api::kCallStartApplication); }
+  std::vector<Call> Boxes() const { return dv.RegisterCalls(dv_api::kCallErrorBox); }
   FakeDv dv;
 };
 
@@ -207,20 +207,19 @@ TEST_F(Launch, AShortFileSendsOnlyWhatWasRead) {
 TEST_F(Launch, FailuresAreShownWithTheFileNameAndTheMenuStaysUp) {
   struct Case {
     bool exists;
-    bool readFails;
+    uint16_t readError;
     uint16_t startSegment;
     std::string message;
   } cases[] = {
-      {false, false, 0x3000,
-       " Unable to open DESQview Program Information File\r\n C:\\DV\\WP.DVP"},
-      {true, true, 0x3000, " Unable to read DESQview Program Information File\r\n C:\\DV\\WP.DVP"},
-      {true, false, 0x0000,
-       " Unable to start DESQview Program Information File\r\n C:\\DV\\WP.DVP"},
+      {false, 0, 0x3000, " Unable to open DESQview Program Information File\r\n C:\\DV\\WP.DVP"},
+      {true, 0x001E, 0x3000,
+       " Unable to read DESQview Program Information File\r\n C:\\DV\\WP.DVP"},
+      {true, 0, 0x0000, " Unable to start DESQview Program Information File\r\n C:\\DV\\WP.DVP"},
   };
   for (const Case& c : cases) {
     dv.calls.clear();
     dv.files.clear();
-    if (c.exists) dv.files["C:\\DV\\WP.DVP"] = DosFile{Image(416), false, c.readFails};
+    if (c.exists) dv.files["C:\\DV\\WP.DVP"] = DosFile{Image(416), false, c.readError};
     dv.startSegment = c.startSegment;
     LaunchSelectedItem(1, OwnWindowHandle);  // returns: the failure is not fatal
     ASSERT_EQ(Boxes().size(), 1u) << c.message;
@@ -237,9 +236,9 @@ TEST_F(Launch, FailuresAreShownWithTheFileNameAndTheMenuStaysUp) {
 
 TEST_F(Launch, AFailedCloseIsAnIoErrorStop) {
   DosFile file{Image(416)};
-  file.closeFails = true;
+  file.closeError = 6;
   dv.files["C:\\DV\\WP.DVP"] = file;
-  EXPECT_EQ(fake_dv::ExitCodeOf([] { LaunchSelectedItem(1, OwnWindowHandle); }), 6);
+  EXPECT_EQ(fakes::ExitCodeOf([] { LaunchSelectedItem(1, OwnWindowHandle); }), 6);
   EXPECT_TRUE(Starts().empty());
 }
 

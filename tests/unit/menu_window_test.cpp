@@ -17,10 +17,10 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Bytes;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Bytes;
+using fakes::Call;
+using fakes::FakeDv;
 using menu_model_builder::AddItem;
 using menu_model_builder::ResetMenuModel;
 using menu_model_builder::SetColors;
@@ -33,7 +33,7 @@ std::string Summary(const Call& call) {
   char text[32];
   if (call.IsStream()) {
     std::snprintf(text, sizeof text, "%02X", call.data[4]);
-  } else if (call.message() == 0x0A && call.stack.size() == 5) {
+  } else if (call.message() == dv_api::kMessageAddTo && call.stack.size() == 5) {
     std::snprintf(text, sizeof text, "writeattr");
   } else {
     std::snprintf(text, sizeof text, "msg%02X(%X)", call.message(),
@@ -284,12 +284,12 @@ TEST_F(MenuWindow, TheFieldTableIsStillInPlaceAtEverySelectionRead) {
   Bytes written;
   std::vector<Bytes> atReads;
   dv.answer = [&](const Call& call, std::vector<std::uint32_t>&) {
-    if (call.IsStream() && call.data[4] == 0xE5) {
+    if (call.IsStream() && call.data[4] == dv_api::kMenuStyle) {
       address = call.stack[0];
       written = call.data;
     }
-    if (call.IsMessage() && call.message() == 0x04) {
-      atReads.push_back(fake_dv::BytesAt(address, written.size()));
+    if (call.IsMessage() && call.message() == dv_api::kMessageRead) {
+      atReads.push_back(fakes::BytesAt(address, written.size()));
     }
     return false;
   };

@@ -15,9 +15,9 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Call;
+using fakes::FakeDv;
 using Stack = std::vector<std::uint32_t>;
 
 const ObjectHandle Window = 0x2A000010;

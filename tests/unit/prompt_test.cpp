@@ -15,10 +15,10 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Bytes;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Bytes;
+using fakes::Call;
+using fakes::FakeDv;
 using menu_model_builder::AddItem;
 using menu_model_builder::ResetMenuModel;
 using menu_model_builder::Set;
@@ -84,7 +84,7 @@ TEST_F(Prompt, BuildsItsWindowInOrder) {
 
 TEST_F(Prompt, PlacesItsWindowByTheMenuWindowRightAfterSizingIt) {
   Ask();
-  std::vector<Call> places = dv.RegisterCalls(0x1023);
+  std::vector<Call> places = dv.RegisterCalls(dv_api::kCallPlaceWindow);
   ASSERT_EQ(places.size(), 1u);
   EXPECT_EQ(places[0].in.ES, 0x2B00);
   EXPECT_EQ(places[0].in.BX, 0x2A00);
@@ -94,7 +94,7 @@ TEST_F(Prompt, PlacesItsWindowByTheMenuWindowRightAfterSizingIt) {
   size_t place = 0;
   size_t sizing = 0;
   for (size_t i = 0; i < dv.calls.size(); ++i) {
-    if (dv.calls[i].IsRegisterCall(0x1023)) place = i;
+    if (dv.calls[i].IsRegisterCall(dv_api::kCallPlaceWindow)) place = i;
     if (dv.calls[i].IsStream() && dv.calls[i].data[4] == 0xC5) sizing = i;
   }
   EXPECT_EQ(place, sizing + 1);
@@ -201,12 +201,13 @@ TEST_F(Prompt, TheFieldTableIsStillInPlaceThroughTheReadAndTheFree) {
   Bytes written;
   std::vector<Bytes> seen;
   dv.answer = [&](const Call& call, Stack&) {
-    if (call.IsStream() && call.data[4] == 0xE5) {
+    if (call.IsStream() && call.data[4] == dv_api::kMenuStyle) {
       address = call.stack[0];
       written = call.data;
     }
-    if (call.IsMessage() && (call.message() == 0x04 || call.message() == 0x02)) {
-      seen.push_back(fake_dv::BytesAt(address, written.size()));
+    if (call.IsMessage() &&
+        (call.message() == dv_api::kMessageRead || call.message() == dv_api::kMessageFree)) {
+      seen.push_back(fakes::BytesAt(address, written.size()));
     }
     return false;
   };

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "fake_dos.h"
+#include "fake_dv.h"
 #include "menufile/description_reader.h"
 #include "menufile/split_first_word.h"
 
 namespace {
 
-using fake_dos::FakeDos;
+using fakes::FakeDv;
 
 // One tag and value as the grammar sees them, with the line that holds the token.
 struct Pair {
@@ -33,11 +33,12 @@ std::string Text(const ShortString<N>& text) {
 
 class Reader : public ::testing::Test {
  protected:
-  FakeDos dos;
+  Reader() { dos.onlyDos = true; }
+  FakeDv dos;
   DescriptionReader reader;
 
   void Open(const std::string& content) {
-    dos.files["MENU.MDF"] = content;
+    dos.files["MENU.MDF"].data = content;
     ASSERT_EQ(OpenDescription(reader, View("MENU.MDF")), 0);
   }
 
@@ -204,8 +205,8 @@ TEST_F(Reader, OpenResetsAndKeepsTheFileName) {
   EXPECT_EQ(reader.LineNumber, 0);
   EXPECT_EQ(reader.Position, 32767);
   EXPECT_EQ(reader.CurrentLine.length, 0);
-  ASSERT_EQ(dos.opens.size(), 1u);
-  EXPECT_EQ(dos.opens[0].mode, 0);
+  ASSERT_EQ(dos.Opens().size(), 1u);
+  EXPECT_EQ(dos.Opens()[0].mode, 0);
 }
 
 TEST_F(Reader, OpenFailureReturnsTheDosCode) {
@@ -215,7 +216,7 @@ TEST_F(Reader, OpenFailureReturnsTheDosCode) {
 TEST_F(Reader, CloseClosesTheFile) {
   Open("ID=AB");
   CloseDescription(reader);
-  EXPECT_EQ(dos.closes, 1);
+  EXPECT_EQ(dos.Closes(), 1);
 }
 
 struct SplitCase {

@@ -4,18 +4,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "real_fakes.h"
+#include "fake_dv.h"
 #include "tools/dosrun/com_run.h"
 
 namespace {
 
-using real_test::Bytes;
-using real_test::FakeDos;
+using fakes::Bytes;
+using fakes::FakeDv;
+using fakes::Where;
 
 constexpr std::uint64_t kSmallBudget = 1000;
 
 TEST(ComRun, ExitThroughDosEndsWithItsCodeAfterCountedInstructions) {
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
   dosrun::RunResult result = dosrun::RunCom({0xB8, 0x07, 0x4C, 0xCD, 0x21}, "", dos);  // exit 7
   EXPECT_TRUE(result.exited);
   EXPECT_EQ(result.exitCode, 7);
@@ -25,7 +26,8 @@ TEST(ComRun, ExitThroughDosEndsWithItsCodeAfterCountedInstructions) {
 
 TEST(ComRun, CarryFromTheServerReachesTheProgram) {
   // int 21h (echoed: carry flipped from clear to set); jc to exit 1, else exit 0.
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
+  dos.echoUnknown = true;
   const Bytes code = {0xF8, 0xCD, 0x21, 0x72, 0x05, 0xB8, 0x00, 0x4C,
                       0xCD, 0x21, 0xB8, 0x01, 0x4C, 0xCD, 0x21};
   EXPECT_EQ(dosrun::RunCom(code, "", dos).exitCode, 1);
@@ -34,7 +36,7 @@ TEST(ComRun, CarryFromTheServerReachesTheProgram) {
 TEST(ComRun, AnInterruptOverwritesTheKibibyteBelowTheStackPointerAndNothingAbove) {
   // push 77h; mov bp,sp; mov byte [bp-10],55h; mov ah,4Ah; int 21h;
   // mov al,[bp-10]; add al,[bp]; mov ah,4Ch; int 21h: exits with the sum of the two bytes.
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
   const Bytes code = {0x68, 0x77, 0x00, 0x89, 0xE5, 0xC6, 0x46, 0xF6, 0x55, 0xB4, 0x4A, 0xCD,
                       0x21, 0x8A, 0x46, 0xF6, 0x02, 0x46, 0x00, 0xB4, 0x4C, 0xCD, 0x21};
   EXPECT_EQ(dosrun::RunCom(code, "", dos).exitCode, (0xCC + 0x77) & 0xFF);
@@ -71,7 +73,7 @@ TEST(ComRun, WildProgramsStopWithTheirReason) {
       {"run into memory never written", {}, wild + "unserved interrupt 03h (CS:IP 1000:0101)"},
   };
   for (const Case& c : cases) {
-    FakeDos dos;
+    FakeDv dos(Where::kEmulator);
     dosrun::RunResult result = dosrun::RunCom(c.code, "", dos, kSmallBudget);
     EXPECT_FALSE(result.exited) << c.name;
     EXPECT_EQ(result.failure, c.failure) << c.name;
@@ -79,7 +81,7 @@ TEST(ComRun, WildProgramsStopWithTheirReason) {
 }
 
 TEST(ComRun, ImageLargerThanASegmentIsRefused) {
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
   EXPECT_THROW(dosrun::RunCom(Bytes(dosrun::kLargestImage + 1, 0x90), "", dos),
                std::invalid_argument);
 }

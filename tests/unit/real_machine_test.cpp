@@ -8,15 +8,17 @@
 #include <iterator>
 #include <string>
 
-#include "real_fakes.h"
+#include "fake_dv.h"
 #include "tools/dosrun/com_run.h"
 #include "tools/dosrun/layout.h"
 
 namespace {
 
-using real_test::Bytes;
-using real_test::FakeDos;
-using real_test::Values;
+using fakes::Bytes;
+using fakes::Call;
+using fakes::FakeDv;
+using fakes::Values;
+using fakes::Where;
 
 // The probe's findings, in the order it writes them.
 enum Finding {
@@ -36,10 +38,15 @@ enum Finding {
 
 constexpr std::uint32_t kResultA = 0xD4D4D4D4, kResultB = 0xE5E5E5E5;
 
+// The fake answers the probe's messages in turn, each taking the values the probe pushed: a
+// write with a handle and three slots, a message of two slots, a free, and a keyboard read whose
+// data lie in the desk's area. Any other call comes back with every register inverted.
 struct ProbeRun {
-  FakeDos dos;
+  FakeDv dos{Where::kEmulator};
   dosrun::RunResult result;
   std::size_t imageSize = 0;
+  std::vector<Bytes> findings;  // what the probe wrote to standard output, one write each
+  std::vector<Call> messages;
 };
 
 const ProbeRun& Probe() {
@@ -48,11 +55,13 @@ const ProbeRun& Probe() {
     std::ifstream file(MACHINE_PROBE_COM, std::ios::binary);
     Bytes image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     r->imageSize = image.size();
-    r->dos.messages[0x0500] = {4, {kResultA, kResultB}, {}};
-    r->dos.messages[0x0101] = {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
-    r->dos.messages[0x0200] = {1, {}, {}};
-    r->dos.messages[0x0400] = {1, {real_test::kDeskAreaAddress, 5}, {'k', 'e', 'y', 's', '!'}};
+    r->dos.echoUnknown = true;
+    r->dos.takes = {{0x0500, 4}, {0x0101, 2}, {0x0200, 1}, {0x0400, 1}};
+    r->dos.nextResults = {{kResultA, kResultB}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
+    r->dos.reads = {"keys!"};
     r->result = dosrun::RunCom(image, "C:\\MENU.MDF", r->dos);
+    r->findings = r->dos.Writes(1);
+    r->messages = r->dos.Messages();
     return r;
   }();
   return *run;
@@ -60,7 +69,7 @@ const ProbeRun& Probe() {
 
 const Bytes& Found(Finding finding) {
   static const Bytes none;
-  const std::vector<Bytes>& writes = Probe().dos.writes;
+  const std::vector<Bytes>& writes = Probe().findings;
   return std::size_t(finding) < writes.size() ? writes[finding] : none;
 }
 
@@ -80,27 +89,27 @@ Values Outcome(Finding finding) {
   return values;
 }
 
-std::vector<real_test::Call> CallsTo(std::uint8_t vector, std::uint8_t ah) {
-  std::vector<real_test::Call> calls;
-  for (const real_test::Call& call : Probe().dos.calls)
-    if (call.vector == vector && (call.regs.ax >> 8) == ah) calls.push_back(call);
+std::vector<Call> CallsTo(std::uint8_t vector, std::uint8_t ah) {
+  std::vector<Call> calls;
+  for (const Call& call : Probe().dos.calls)
+    if (call.vector == vector && call.in.AH == ah) calls.push_back(call);
   return calls;
 }
 
 TEST(RealMachine, ProbeRunsToItsExitCode) {
   ASSERT_TRUE(Probe().result.exited) << Probe().result.failure;
   EXPECT_EQ(Probe().result.exitCode, 42);
-  EXPECT_EQ(Probe().dos.writes.size(), std::size_t(kFindingCount));
+  EXPECT_EQ(Probe().findings.size(), std::size_t(kFindingCount));
 }
 
 TEST(RealMachine, StartUpShrinksTheBlockToImageDataAndStack) {
   ASSERT_FALSE(Probe().dos.calls.empty());
-  const real_test::Call& first = Probe().dos.calls.front();
+  const Call& first = Probe().dos.calls.front();
   EXPECT_EQ(first.vector, 0x21);
-  EXPECT_EQ(first.regs.ax >> 8, 0x4A);
-  EXPECT_EQ(first.regs.es, dosrun::kProgramSegment);
-  EXPECT_GE(first.regs.bx * 16u, 0x100 + Probe().imageSize);
-  EXPECT_LT(first.regs.bx, 0x1000);  // less than the whole segment
+  EXPECT_EQ(first.in.AH, 0x4A);
+  EXPECT_EQ(first.in.ES, dosrun::kProgramSegment);
+  EXPECT_GE(first.in.BX * 16u, 0x100 + Probe().imageSize);
+  EXPECT_LT(first.in.BX, 0x1000);  // less than the whole segment
 }
 
 TEST(RealMachine, StartUpZeroesTheDataThatDosLeavesAsItWas) {
@@ -124,26 +133,25 @@ TEST(RealMachine, InterruptLoadsAllNineRegistersAndStoresThemWithTheCarry) {
     Finding finding;
   } cases[] = {{0x10, kInterrupt10}, {0x15, kInterrupt15}, {0x21, kInterrupt21}};
   for (const auto& c : cases) {
-    std::vector<real_test::Call> calls = CallsTo(c.vector, c.vector);  // AH = vector
+    std::vector<Call> calls = CallsTo(c.vector, c.vector);  // AH = vector
     ASSERT_EQ(calls.size(), 1u) << int(c.vector);
-    const desk::Registers& in = calls[0].regs;
-    const std::uint16_t loaded[] = {in.ax, in.bx, in.cx, in.dx, in.bp, in.si, in.di, in.ds, in.es};
+    const Registers& in = calls[0].in;
+    const std::uint16_t loaded[] = {in.AX, in.BX, in.CX, in.DX, in.BP, in.SI, in.DI, in.DS, in.ES};
     const Bytes& stored = Found(c.finding);
     for (int i = 0; i < 9; ++i) {
       std::uint16_t sent = std::uint16_t(c.vector << 8 | (i + 1));
       EXPECT_EQ(loaded[i], sent) << "vector " << int(c.vector) << " register " << i;
       EXPECT_EQ(Word(stored, 2 * i), std::uint16_t(~sent)) << "vector " << int(c.vector);
     }
-    EXPECT_EQ(Word(stored, 18) & desk::kCarryFlag, ~in.flags & desk::kCarryFlag);
+    EXPECT_EQ(Word(stored, 18) & CarryFlag, ~in.Flags & CarryFlag);
   }
 }
 
 TEST(RealMachine, MessageCallPushesSlotsFromOneUpThenTheHandle) {
-  std::vector<real_test::Call> calls = CallsTo(0x15, 0x12);
-  ASSERT_GE(calls.size(), 1u);
-  EXPECT_EQ(calls[0].regs.bx, 0x0500);  // BH message, BL selector
-  ASSERT_GE(Probe().dos.popped.size(), 1u);
-  EXPECT_EQ(Probe().dos.popped[0], (Values{0x12340000, 0xA0000003, 0xA0000002, 0xA0000001}));
+  const std::vector<Call>& messages = Probe().messages;
+  ASSERT_GE(messages.size(), 1u);
+  EXPECT_EQ(messages[0].in.BX, 0x0500);  // BH message, BL selector
+  EXPECT_EQ(messages[0].stack, (Values{0xA0000001, 0xA0000002, 0xA0000003, 0x12340000}));
 }
 
 TEST(RealMachine, MessageCallPopsResultsIntoSlotsInPushOrder) {
@@ -153,8 +161,8 @@ TEST(RealMachine, MessageCallPopsResultsIntoSlotsInPushOrder) {
 }
 
 TEST(RealMachine, MessageCallWithNilHandlePushesOnlyTheSlots) {
-  ASSERT_GE(Probe().dos.popped.size(), 2u);
-  EXPECT_EQ(Probe().dos.popped[1], (Values{0xA0000002, 0xA0000001}));
+  ASSERT_GE(Probe().messages.size(), 2u);
+  EXPECT_EQ(Probe().messages[1].stack, (Values{0xA0000001, 0xA0000002}));
 }
 
 TEST(RealMachine, MessageCallDropsResultsBeyondTheEighthSlot) {
@@ -162,8 +170,8 @@ TEST(RealMachine, MessageCallDropsResultsBeyondTheEighthSlot) {
 }
 
 TEST(RealMachine, MessageCallPushesHandleWithOffsetOnlyAndCountsNoResults) {
-  ASSERT_GE(Probe().dos.popped.size(), 3u);
-  EXPECT_EQ(Probe().dos.popped[2], (Values{0x00005678}));
+  ASSERT_GE(Probe().messages.size(), 3u);
+  EXPECT_EQ(Probe().messages[2].stack, (Values{0x00005678}));
   EXPECT_EQ(Outcome(kMessageWithOffsetOnlyHandle),
             (Values{0, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7}));
 }

@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "real_fakes.h"
+#include "fake_dv.h"
 #include "tools/dosrun/com_run.h"
 #include "tools/dosrun/run_report.h"
 
 namespace {
 
-using real_test::Bytes;
-using real_test::FakeDos;
+using fakes::Bytes;
+using fakes::FakeDv;
+using fakes::Where;
 
 // mov bx,0123h; mov ah,4Ah; int 21h; push ax; push ax; pop ax; pop ax;
 // mov ax,1200h; mov bx,0400h; int 15h (ReadObject); mov ax,4C00h; int 21h
@@ -20,7 +21,7 @@ const Bytes kKeepPushReadExit = {0xBB, 0x23, 0x01, 0xB4, 0x4A, 0xCD, 0x21, 0x50,
                                  0x04, 0xCD, 0x15, 0xB8, 0x00, 0x4C, 0xCD, 0x21};
 
 TEST(RunFigures, StopAtFirstReadLeavesTheReadUnservedAndCountsUpToIt) {
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
   dosrun::RunResult result = dosrun::RunCom(kKeepPushReadExit, "", dos, dosrun::kInstructionBudget,
                                             dosrun::StopAt::kFirstKeyboardRead);
   EXPECT_TRUE(result.atFirstRead);
@@ -32,7 +33,8 @@ TEST(RunFigures, StopAtFirstReadLeavesTheReadUnservedAndCountsUpToIt) {
 }
 
 TEST(RunFigures, WithoutTheStopTheReadIsServedAndTheRunGoesOnToItsEnd) {
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
+  dos.nextResults.push_back({});  // the read leaves nothing on the stack
   dosrun::RunResult result = dosrun::RunCom(kKeepPushReadExit, "", dos);
   EXPECT_FALSE(result.atFirstRead);
   EXPECT_TRUE(result.exited);
@@ -41,7 +43,8 @@ TEST(RunFigures, WithoutTheStopTheReadIsServedAndTheRunGoesOnToItsEnd) {
 }
 
 TEST(RunFigures, KeptMemoryAndLowestStackPointerAreRecorded) {
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
+  dos.nextResults.push_back({});  // the read leaves nothing on the stack
   dosrun::RunResult result = dosrun::RunCom(kKeepPushReadExit, "", dos);
   EXPECT_EQ(result.keptParagraphs, 0x0123);
   EXPECT_EQ(result.lowestSp, 0xFFFE - 4);  // two pushes below the start
@@ -50,7 +53,7 @@ TEST(RunFigures, KeptMemoryAndLowestStackPointerAreRecorded) {
 TEST(RunFigures, ProfileCountsEveryInstructionAtItsOffset) {
   // mov cx,3; loop (itself, three times); mov ax,4C00h; int 21h
   const Bytes code = {0xB9, 0x03, 0x00, 0xE2, 0xFE, 0xB8, 0x00, 0x4C, 0xCD, 0x21};
-  FakeDos dos;
+  FakeDv dos(Where::kEmulator);
   dosrun::Profile profile;
   dosrun::RunResult result =
       dosrun::RunCom(code, "", dos, dosrun::kInstructionBudget, dosrun::StopAt::kEnd, &profile);

@@ -13,9 +13,9 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Call;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Call;
+using fakes::FakeDv;
 using menu_model_builder::AddItem;
 using menu_model_builder::ResetMenuModel;
 

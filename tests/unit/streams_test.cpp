@@ -13,9 +13,9 @@
 
 namespace {
 
-using fake_dv::B;
-using fake_dv::Bytes;
-using fake_dv::FakeDv;
+using fakes::B;
+using fakes::Bytes;
+using fakes::FakeDv;
 
 const ObjectHandle Window = 0x2A000010;
 

@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "fake_dos.h"
+#include "fake_dv.h"
 
 namespace {
 
-using fake_dos::ExitCodeOf;
-using fake_dos::FakeDos;
+using fakes::ExitCodeOf;
+using fakes::FakeDv;
 
 class TextLines : public ::testing::Test {
  protected:
-  FakeDos dos;
+  TextLines() { dos.onlyDos = true; }
+  FakeDv dos;
 
   // Every line of a file holding content, read until the end test says the file is used up.
   std::vector<std::string> LinesOf(const std::string& content) {
-    dos.files["MENU.MDF"] = content;
+    dos.files["MENU.MDF"].data = content;
     TextFile file;
     EXPECT_EQ(OpenText(file, View("MENU.MDF")), 0);
     std::vector<std::string> lines;
@@ -71,9 +72,9 @@ TEST_F(TextLines, LongLineKeeps255CharactersAndLosesTheRest) {
 
 TEST_F(TextLines, OpensForReadingOnly) {
   LinesOf("A");
-  ASSERT_EQ(dos.opens.size(), 1u);
-  EXPECT_EQ(dos.opens[0].name, "MENU.MDF");
-  EXPECT_EQ(dos.opens[0].mode, 0);
+  ASSERT_EQ(dos.Opens().size(), 1u);
+  EXPECT_EQ(dos.Opens()[0].name, "MENU.MDF");
+  EXPECT_EQ(dos.Opens()[0].mode, 0);
 }
 
 TEST_F(TextLines, OpenFailureReturnsTheDosCode) {
@@ -82,8 +83,8 @@ TEST_F(TextLines, OpenFailureReturnsTheDosCode) {
 }
 
 TEST_F(TextLines, ReadFailureIsAnIoErrorStop) {
-  dos.files["MENU.MDF"] = "A\r\n";
-  dos.readError = 5;
+  dos.files["MENU.MDF"].data = "A\r\n";
+  dos.files["MENU.MDF"].readError = 5;
   TextFile file;
   ASSERT_EQ(OpenText(file, View("MENU.MDF")), 0);
   EXPECT_EQ(ExitCodeOf([&] { AtEnd(file); }), 5);
@@ -91,10 +92,10 @@ TEST_F(TextLines, ReadFailureIsAnIoErrorStop) {
 }
 
 TEST_F(TextLines, CloseFailureIsAnIoErrorStop) {
-  dos.files["MENU.MDF"] = "A\r\n";
+  dos.files["MENU.MDF"].data = "A\r\n";
   TextFile file;
   ASSERT_EQ(OpenText(file, View("MENU.MDF")), 0);
-  dos.closeError = 6;
+  dos.files["MENU.MDF"].closeError = 6;
   EXPECT_EQ(ExitCodeOf([&] { CloseText(file); }), 6);
   EXPECT_EQ(dos.standardError, "I/O error 6, program stopped.\r\n");
 }

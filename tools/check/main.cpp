@@ -7,6 +7,7 @@
 
 #include "desk/core/config.h"
 #include "desk/dos/drive_map.h"
+#include "machine/host/interrupt_handler.h"
 #include "tools/check/check_handler.h"
 #include "tools/check/diagnostic.h"
 #include "tools/check/item_checks.h"
@@ -33,7 +34,7 @@ int Check(const std::string& file) {
   }
   desk::DriveMap drives(config.drives);
   check::CheckHandler handler(config, drives);
-  InstallInterruptHandler(&handler);
+  InstallInterruptServer(&handler);
   check::MenuLoad load = check::LoadMenu(file, handler);
   if (!load.loaded) {
     Print(file, {load.line, check::Severity::kError, check::OneLine(load.message)});

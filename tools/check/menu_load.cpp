@@ -2,6 +2,7 @@
 #include "tools/check/menu_load.h"
 
 #include "dvapi/object_handle.h"
+#include "machine/host/interrupt_handler.h"
 #include "menufile/load_menu_description.h"
 #include "tools/check/load_lines.h"
 
@@ -16,7 +17,7 @@ MenuLoad LoadMenu(const std::string& fileName, const CheckHandler& handler) {
     LoadMenuDescription(NilHandle);
     load.loaded = true;
     load.itemLines = ItemLines();
-  } catch (const ProgramEnded&) {
+  } catch (const ProgramEnd&) {
     // Every fault of the file shows a box; only a read that fails ends without one.
     load.message = handler.boxText().empty() ? handler.standardError() : handler.boxText();
     load.line = ReaderLine();

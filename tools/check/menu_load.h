@@ -23,7 +23,7 @@ struct MenuLoad {
 };
 
 // Loads the file named fileName into the program's MenuModel, as the menu does when given that
-// name, with handler installed as the interrupt handler.
+// name, with handler installed as the interrupt server.
 MenuLoad LoadMenu(const std::string& fileName, const CheckHandler& handler);
 
 }  // namespace check

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "formats/dv_api.h"
 #include "tools/dosrun/cpu_registers.h"
 #include "tools/dosrun/guest_memory.h"
 #include "tools/dosrun/guest_stack.h"
@@ -41,12 +42,13 @@ std::string Wild(const std::string& what) {
 }
 
 // A keyboard read is the message ReadObject: interrupt 15h, AH = 12h, BH = 04h.
-bool IsKeyboardRead(std::uint8_t vector, const desk::Registers& regs) {
-  return vector == 0x15 && regs.ax >> 8 == 0x12 && regs.bx >> 8 == 0x04;
+bool IsKeyboardRead(std::uint8_t vector, const Registers& regs) {
+  return vector == dv_api::kInterrupt && regs.AH == dv_api::kMessageCall &&
+         regs.BH == dv_api::kMessageRead;
 }
 
-bool IsKeepMemory(std::uint8_t vector, const desk::Registers& regs) {
-  return vector == 0x21 && regs.ax >> 8 == 0x4A;
+bool IsKeepMemory(std::uint8_t vector, const Registers& regs) {
+  return vector == 0x21 && regs.AH == 0x4A;
 }
 
 class Engine {
@@ -96,7 +98,7 @@ void SetStartRegisters(uc_engine* uc) {
 
 class Run {
  public:
-  Run(uc_engine* uc, GuestMemory& memory, InterruptServer& server, std::uint64_t budget,
+  Run(uc_engine* uc, GuestMemory& memory, desk::InterruptServer& server, std::uint64_t budget,
       StopAt stopAt, Profile* profile)
       : uc_(uc),
         memory_(memory),
@@ -129,7 +131,7 @@ class Run {
 
   uc_engine* uc_;
   GuestMemory& memory_;
-  InterruptServer& server_;
+  desk::InterruptServer& server_;
   std::uint64_t budget_;
   StopAt stopAt_;
   Profile* profile_;
@@ -206,12 +208,12 @@ void Run::interrupt(std::uint32_t number) {
 }
 
 void Run::serve(std::uint8_t vector) {
-  desk::Registers regs = ReadRegisters(uc_);
+  Registers regs = ReadRegisters(uc_);
   if (stopAt_ == StopAt::kFirstKeyboardRead && IsKeyboardRead(vector, regs)) {
     result_.atFirstRead = true;
     return stop();
   }
-  if (IsKeepMemory(vector, regs)) result_.keptParagraphs = regs.bx;
+  if (IsKeepMemory(vector, regs)) result_.keptParagraphs = regs.BX;
   std::uint16_t ss = ReadRegister(uc_, UC_X86_REG_SS), sp = ReadRegister(uc_, UC_X86_REG_SP);
   useStackBelow(ss, sp);
   GuestStack stack(memory_, ss, sp);
@@ -267,7 +269,8 @@ std::string Run::where() const {
 }  // namespace
 
 RunResult RunCom(const std::vector<std::uint8_t>& image, const std::string& argument,
-                 InterruptServer& server, std::uint64_t budget, StopAt stopAt, Profile* profile) {
+                 desk::InterruptServer& server, std::uint64_t budget, StopAt stopAt,
+                 Profile* profile) {
   GuestMemory memory;
   LoadProgram(memory, image, argument);
   Engine engine;

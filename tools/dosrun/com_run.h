@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/dosrun/interrupt_server.h"
+#include "desk/desk.h"
 
 namespace dosrun {
 
@@ -47,7 +47,7 @@ struct RunResult {
 // emulator fails. When profile is given, it is made 64 Ki counts long and counts every
 // instruction at its offset.
 RunResult RunCom(const std::vector<std::uint8_t>& image, const std::string& argument,
-                 InterruptServer& server, std::uint64_t budget = kInstructionBudget,
+                 desk::InterruptServer& server, std::uint64_t budget = kInstructionBudget,
                  StopAt stopAt = StopAt::kEnd, Profile* profile = nullptr);
 
 }  // namespace dosrun

@@ -1,4 +1,4 @@
-// The processor's registers as the desk takes and gives them.
+// The processor's registers as an interrupt's register record.
 #include "tools/dosrun/cpu_registers.h"
 
 #include "tools/dosrun/unicorn_call.h"
@@ -9,15 +9,15 @@ namespace {
 
 struct Field {
   int id;
-  std::uint16_t desk::Registers::*member;
+  std::uint16_t Registers::*member;
 };
 
 constexpr Field kFields[] = {
-    {UC_X86_REG_AX, &desk::Registers::ax}, {UC_X86_REG_BX, &desk::Registers::bx},
-    {UC_X86_REG_CX, &desk::Registers::cx}, {UC_X86_REG_DX, &desk::Registers::dx},
-    {UC_X86_REG_BP, &desk::Registers::bp}, {UC_X86_REG_SI, &desk::Registers::si},
-    {UC_X86_REG_DI, &desk::Registers::di}, {UC_X86_REG_DS, &desk::Registers::ds},
-    {UC_X86_REG_ES, &desk::Registers::es},
+    {UC_X86_REG_AX, &Registers::AX}, {UC_X86_REG_BX, &Registers::BX},
+    {UC_X86_REG_CX, &Registers::CX}, {UC_X86_REG_DX, &Registers::DX},
+    {UC_X86_REG_BP, &Registers::BP}, {UC_X86_REG_SI, &Registers::SI},
+    {UC_X86_REG_DI, &Registers::DI}, {UC_X86_REG_DS, &Registers::DS},
+    {UC_X86_REG_ES, &Registers::ES},
 };
 
 std::uint32_t ReadFlags(uc_engine* uc) {
@@ -38,17 +38,16 @@ void WriteRegister(uc_engine* uc, int id, std::uint16_t value) {
   Check(uc_reg_write(uc, id, &value), "write a register");
 }
 
-desk::Registers ReadRegisters(uc_engine* uc) {
-  desk::Registers regs{};
+Registers ReadRegisters(uc_engine* uc) {
+  Registers regs{};
   for (const Field& field : kFields) regs.*field.member = ReadRegister(uc, field.id);
-  regs.flags = std::uint16_t(ReadFlags(uc));
+  regs.Flags = std::uint16_t(ReadFlags(uc));
   return regs;
 }
 
-void WriteRegisters(uc_engine* uc, const desk::Registers& regs) {
+void WriteRegisters(uc_engine* uc, const Registers& regs) {
   for (const Field& field : kFields) WriteRegister(uc, field.id, regs.*field.member);
-  std::uint32_t flags =
-      (ReadFlags(uc) & ~std::uint32_t(desk::kCarryFlag)) | (regs.flags & desk::kCarryFlag);
+  std::uint32_t flags = (ReadFlags(uc) & ~std::uint32_t(CarryFlag)) | (regs.Flags & CarryFlag);
   Check(uc_reg_write(uc, UC_X86_REG_EFLAGS, &flags), "write the flags");
 }
 

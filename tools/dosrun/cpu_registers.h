@@ -1,4 +1,4 @@
-// The processor's registers as the desk takes and gives them.
+// The processor's registers as an interrupt's register record.
 #ifndef SKIPJACK_TOOLS_DOSRUN_CPU_REGISTERS_H
 #define SKIPJACK_TOOLS_DOSRUN_CPU_REGISTERS_H
 
@@ -6,16 +6,16 @@
 
 #include <cstdint>
 
-#include "desk/desk.h"
+#include "machine/registers.h"
 
 namespace dosrun {
 
 // AX to ES and the low 16 bits of the flags, from the processor.
-desk::Registers ReadRegisters(uc_engine* uc);
+Registers ReadRegisters(uc_engine* uc);
 
 // AX to ES back into the processor, and of the flags only the carry, which is what DOS hands
 // back; every other flag stays as the program had it.
-void WriteRegisters(uc_engine* uc, const desk::Registers& regs);
+void WriteRegisters(uc_engine* uc, const Registers& regs);
 
 // One 16-bit register (UC_X86_REG_SP, UC_X86_REG_CS, ...).
 std::uint16_t ReadRegister(uc_engine* uc, int id);

@@ -16,7 +16,6 @@
 #include "desk/core/config.h"
 #include "desk/desk.h"
 #include "tools/dosrun/com_run.h"
-#include "tools/dosrun/desk_server.h"
 #include "tools/dosrun/options.h"
 #include "tools/dosrun/run_report.h"
 
@@ -43,11 +42,10 @@ std::unique_ptr<desk::Desk> MakeDesk() {
 // The program's exit code (0 when stopped at its first keyboard read), or kRunFailure with the
 // reason on standard error.
 int Run(desk::Desk& desk, const std::vector<std::uint8_t>& image, const dosrun::Options& options) {
-  dosrun::DeskServer server(desk);
   dosrun::Profile profile;
   bool profiled = !options.profilePath.empty();
   dosrun::RunResult result =
-      dosrun::RunCom(image, options.argument, server, dosrun::kInstructionBudget, options.stopAt,
+      dosrun::RunCom(image, options.argument, desk, dosrun::kInstructionBudget, options.stopAt,
                      profiled ? &profile : nullptr);
   desk.shutdown();
   std::fflush(stdout);

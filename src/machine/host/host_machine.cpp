@@ -1,4 +1,4 @@
-// The machine services of the host build: interrupts go to the installed handler, far addresses
+// The machine services of the host build: interrupts go to the installed server, far addresses
 // map to host memory.
 #include <cstdint>
 #include <cstdio>
@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "formats/dv_api.h"
 #include "machine/host/interrupt_handler.h"
+#include "machine/host/message_stack.h"
 #include "machine/machine.h"
 
 namespace {
 
-InterruptHandler* installed = nullptr;
+desk::InterruptServer* installed = nullptr;
 std::string argument;
 bool hasArgument = false;
 
@@ -33,10 +35,43 @@ int nextFree = 0;
 constexpr std::uint16_t kDeskAreaSegment = 0xD000;
 std::uint8_t deskArea[0x10000];
 
+// The program's memory: host memory behind the far addresses that FarAddress gave out. An
+// address the program never made ends the process with a message.
+class HostMemory : public desk::Memory {
+ public:
+  void read(std::uint32_t far, void* destination, std::size_t count) const override {
+    if (count != 0) std::memcpy(destination, At(far, count), count);
+  }
+  void write(std::uint32_t far, const void* source, std::size_t count) override {
+    if (count != 0) std::memcpy(At(far, count), source, count);
+  }
+  std::uint32_t deskArea() const override { return DeskAreaAddress(); }
+
+ private:
+  // Whatever lies behind a far address stays inside its 64 KiB segment.
+  static std::uint8_t* At(std::uint32_t far, std::size_t count) {
+    std::uint8_t* p = (far & 0xFFFF) + count > 0x10000 ? nullptr : ResolveFarAddress(far);
+    if (p) return p;
+    std::fprintf(stderr, "skipjack: the program passed an unknown address %08X\n", far);
+    std::abort();
+  }
+};
+
+// Hands one interrupt to the server; once the program has ended, leaves the program.
+void Serve(std::uint8_t vector, Registers& regs, MessageStack& stack) {
+  if (!installed) {
+    std::fprintf(stderr, "skipjack: no interrupt server installed\n");
+    std::abort();
+  }
+  HostMemory memory;
+  installed->serve(vector, regs, stack, memory);
+  if (installed->finished()) throw ProgramEnd{installed->exitCode()};
+}
+
 }  // namespace
 
-void InstallInterruptHandler(InterruptHandler* handler) {
-  installed = handler;
+void InstallInterruptServer(desk::InterruptServer* server) {
+  installed = server;
 }
 
 void SetCommandLineArgument(const char* text) {
@@ -45,32 +80,23 @@ void SetCommandLineArgument(const char* text) {
 }
 
 void Interrupt(std::uint8_t vector, Registers& regs) {
-  std::vector<std::uint32_t> stack;
-  if (!installed) {
-    std::fprintf(stderr, "skipjack: no interrupt handler installed\n");
-    std::abort();
-  }
-  installed->Interrupt(vector, regs, stack);
+  MessageStack stack;
+  Serve(vector, regs, stack);
 }
 
 std::uint16_t MessageCall(std::uint8_t message, std::uint8_t selector, std::uint32_t handle,
                           std::uint16_t count, std::uint32_t slots[8]) {
-  std::vector<std::uint32_t> stack;
-  for (std::uint16_t i = 0; i < count; ++i) stack.push_back(slots[i]);
-  if (handle != 0) stack.push_back(handle);
+  MessageStack stack;
+  stack.values.assign(slots, slots + count);
+  if (handle != 0) stack.values.push_back(handle);
   Registers regs{};
-  regs.AH = 0x12;
+  regs.AH = dv_api::kMessageCall;
   regs.BH = message;
   regs.BL = selector;
-  if (!installed) {
-    std::fprintf(stderr, "skipjack: no interrupt handler installed\n");
-    std::abort();
-  }
-  installed->Interrupt(0x15, regs, stack);
-  std::uint16_t n = static_cast<std::uint16_t>(stack.size());
+  Serve(dv_api::kInterrupt, regs, stack);
+  std::uint16_t n = static_cast<std::uint16_t>(stack.values.size());
   for (int slot = n; slot >= 1; --slot) {
-    std::uint32_t value = stack.back();
-    stack.pop_back();
+    std::uint32_t value = stack.pop();
     if (slot <= 8) slots[slot - 1] = value;
   }
   return n;

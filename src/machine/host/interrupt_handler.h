@@ -1,25 +1,21 @@
 // The host build's interrupt boundary: every interrupt the program issues is handed to an
-// installable handler (the desk in the skipjack program, a fake in unit tests).
+// installable server (the desk in the skipjack program, a fake in unit tests), with the
+// program's memory behind far addresses and the message call's stack.
 #ifndef SKIPJACK_MACHINE_HOST_INTERRUPT_HANDLER_H
 #define SKIPJACK_MACHINE_HOST_INTERRUPT_HANDLER_H
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "machine/registers.h"
+#include "desk/desk.h"
 
-class InterruptHandler {
- public:
-  virtual ~InterruptHandler() = default;
-  // Serves one interrupt. `stack` holds the 32-bit values the message call pushed, the last one
-  // pushed at the back; the handler pops what it takes and pushes its results.
-  virtual void Interrupt(std::uint8_t vector, Registers& regs,
-                         std::vector<std::uint32_t>& stack) = 0;
+// Thrown out of the interrupt after which the server says the program has ended (through DOS
+// function 4Ch), to whoever runs the program: the host's main, a test, a fuzz target.
+struct ProgramEnd {
+  int code;
 };
 
-// Installs the handler that serves every later interrupt (not owned).
-void InstallInterruptHandler(InterruptHandler* handler);
+// Installs the server of every later interrupt (not owned).
+void InstallInterruptServer(desk::InterruptServer* server);
 
 // Sets what CommandLineArgument returns; nullptr for no argument.
 void SetCommandLineArgument(const char* argument);
@@ -29,7 +25,7 @@ void SetCommandLineArgument(const char* argument);
 // for it.
 std::uint8_t* ResolveFarAddress(std::uint32_t far);
 
-// The far address of a 64 KiB area that the interrupt handler owns, for data it hands the
+// The far address of a 64 KiB area that the interrupt server owns, for data it hands the
 // program by address.
 std::uint32_t DeskAreaAddress();
 

@@ -1,12 +1,12 @@
 // The host build's start-up: the desk from the environment, then the program.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "desk/core/config.h"
 #include "desk/desk.h"
-#include "machine/host/desk_handler.h"
 #include "machine/host/interrupt_handler.h"
 #include "machine/machine.h"
 
@@ -25,10 +25,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   desk::Desk& desk = *owned;
-  DeskHandler handler(desk);
-  InstallInterruptHandler(&handler);
+  InstallInterruptServer(&desk);
   SetCommandLineArgument(argc > 1 ? argv[1] : nullptr);
-  ProgramEntry();
+  try {
+    ProgramEntry();
+  } catch (const ProgramEnd& end) {
+    desk.shutdown();
+    std::fflush(stdout);
+    std::exit(end.code);
+  }
   // The program ends through DOS function 4Ch; returning here means it did not.
   desk.shutdown();
   std::fprintf(stderr, "skipjack: the program returned without ending through DOS\n");

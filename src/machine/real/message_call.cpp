@@ -1,5 +1,6 @@
 // The stack-based message call in real mode: slots pushed as 32-bit values, the handle on top,
 // interrupt 15h with AH = 12h, and the values left on the stack popped back into the slots.
+#include "formats/dv_api.h"
 #include "machine/machine.h"
 
 namespace {
@@ -31,8 +32,8 @@ uint16_t MessageCall(uint8_t message, uint8_t selector, uint32_t handle, uint16_
       "2:\ttestl %%edi, %%edi\n\t"
       "jz 3f\n\t"
       "pushl %%edi\n"
-      "3:\tmovb $0x12, %%ah\n\t"
-      "int $0x15\n\t"
+      "3:\tmovb %[call], %%ah\n\t"
+      "int %[interrupt]\n\t"
       // n = (reference - SP) / 4 values are left; pop them into slots n down to 1.
       "movw %%cs:%c[reference], %%si\n\t"
       "movw %%si, %%cx\n\t"
@@ -54,7 +55,8 @@ uint16_t MessageCall(uint8_t message, uint8_t selector, uint32_t handle, uint16_
       "popw %%ds\n\t"
       "popl %%ebp"
       : "+S"(block), "+c"(count), "+D"(handle), "+b"(objectWord), "=d"(left)
-      : [reference] "i"(&reference)
+      : [reference] "i"(&reference), [call] "i"(dv_api::kMessageCall),
+        [interrupt] "i"(dv_api::kInterrupt)
       : "eax", "memory", "cc");
   return left;
 }

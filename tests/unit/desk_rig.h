@@ -1,7 +1,7 @@
-// Fakes for driving the desk in tests: guest memory, a stack, temporary files, a whole desk,
-// window streams.
-#ifndef SKIPJACK_TESTS_UNIT_DESK_FAKES_H
-#define SKIPJACK_TESTS_UNIT_DESK_FAKES_H
+// Driving the desk in tests as the program drives it: a whole desk on the fake memory with its
+// files in temporary ones, messages, window streams, key scripts.
+#ifndef SKIPJACK_TESTS_UNIT_DESK_RIG_H
+#define SKIPJACK_TESTS_UNIT_DESK_RIG_H
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,36 +20,11 @@
 #include "desk/core/config.h"
 #include "desk/core/key_script.h"
 #include "desk/desk.h"
-#include "desk_fake_stack.h"
+#include "fake_memory.h"
+#include "formats/dv_api.h"
+#include "machine/host/message_stack.h"
 
 namespace desk_test {
-
-// One megabyte addressed as segment * 16 + offset; the desk's area is D000:0000.
-class FakeMemory : public desk::Memory {
- public:
-  FakeMemory() : bytes_(0x110000, 0) {}
-  void read(std::uint32_t far, void* destination, std::size_t count) const override {
-    if (count) std::memcpy(destination, &bytes_[Linear(far)], count);
-  }
-  void write(std::uint32_t far, const void* source, std::size_t count) override {
-    if (count) std::memcpy(&bytes_[Linear(far)], source, count);
-  }
-  std::uint32_t deskArea() const override { return 0xD0000000; }
-
-  void put(std::uint32_t far, const std::vector<std::uint8_t>& data) {
-    write(far, data.data(), data.size());
-  }
-  void put(std::uint32_t far, const std::string& text) { write(far, text.data(), text.size()); }
-  std::vector<std::uint8_t> get(std::uint32_t far, std::size_t count) const {
-    std::vector<std::uint8_t> data(count);
-    read(far, data.data(), count);
-    return data;
-  }
-
- private:
-  static std::size_t Linear(std::uint32_t far) { return (far >> 16) * 16 + (far & 0xFFFF); }
-  std::vector<std::uint8_t> bytes_;
-};
 
 // A file under the test's temporary folder, removed with the object.
 class TempFile {
@@ -96,24 +71,25 @@ struct DeskRig {
   std::vector<std::uint32_t> message(std::uint8_t number, std::uint8_t selector,
                                      std::uint32_t handle,
                                      const std::vector<std::uint32_t>& parameters = {}) {
-    FakeStack stack;
+    MessageStack stack;
     stack.values = parameters;
     if (handle != 0) stack.values.push_back(handle);
-    desk::Registers regs{};
-    regs.ax = 0x1200;
-    regs.bx = std::uint16_t(number << 8 | selector);
-    desk->serve(0x15, regs, stack, memory);
+    Registers regs{};
+    regs.AH = dv_api::kMessageCall;
+    regs.BX = dv_api::MessageBx(number, selector);
+    desk->serve(dv_api::kInterrupt, regs, stack, memory);
     return stack.values;
   }
 
-  // Writes bytes at 1000:0100 and sends them to handle with message 05h.
+  // Writes bytes at 1000:0100 and sends them to handle with WRITE.
   std::vector<std::uint32_t> write(std::uint32_t handle, const std::vector<std::uint8_t>& bytes) {
     memory.put(kData, bytes);
-    return message(0x05, 0x00, handle, {kData, std::uint32_t(bytes.size())});
+    return message(dv_api::kMessageWrite, dv_api::kSelectorHandle, handle,
+                   {kData, std::uint32_t(bytes.size())});
   }
 
-  desk::Registers call(std::uint8_t vector, desk::Registers regs) {
-    FakeStack stack;
+  Registers call(std::uint8_t vector, Registers regs) {
+    MessageStack stack;
     desk->serve(vector, regs, stack, memory);
     return regs;
   }
@@ -139,7 +115,7 @@ struct DeskRig {
   static constexpr std::uint32_t kData = 0x10000100;
   TempFile script, trace, screens;
   desk::Config config;
-  FakeMemory memory;
+  fakes::FlatMemory memory;
   std::unique_ptr<desk::Desk> desk;
 };
 
@@ -147,7 +123,7 @@ struct DeskRig {
 inline std::vector<std::uint8_t> Stream(std::uint8_t kind,
                                         const std::vector<std::uint8_t>& commands) {
   std::vector<std::uint8_t> stream(4 + commands.size());
-  stream[0] = 0x1B;
+  stream[0] = dv_api::kStreamIntroducer;
   stream[1] = kind;
   stream[2] = std::uint8_t(commands.size() & 0xFF);
   stream[3] = std::uint8_t(commands.size() >> 8);

@@ -1,15 +1,15 @@
-// A stack for the desk's services held in a vector, for the unit tests and the fuzz targets.
-#ifndef SKIPJACK_TESTS_UNIT_DESK_FAKE_STACK_H
-#define SKIPJACK_TESTS_UNIT_DESK_FAKE_STACK_H
+// The message call's stack in the host build: the values it pushed, held in a vector.
+#ifndef SKIPJACK_MACHINE_HOST_MESSAGE_STACK_H
+#define SKIPJACK_MACHINE_HOST_MESSAGE_STACK_H
 
 #include <cstdint>
 #include <vector>
 
 #include "desk/desk.h"
 
-namespace desk_test {
-
-class FakeStack : public desk::Stack {
+// It holds the call's values and nothing else, so a server that pops more than were pushed
+// gets 0.
+class MessageStack : public desk::Stack {
  public:
   void push(std::uint32_t value) override { values.push_back(value); }
   std::uint32_t pop() override {
@@ -20,7 +20,5 @@ class FakeStack : public desk::Stack {
   }
   std::vector<std::uint32_t> values;  // the deepest first
 };
-
-}  // namespace desk_test
 
 #endif
