@@ -15,6 +15,8 @@
 #   - leave every file of the session as it was (their hashes before and after),
 #   - send no message to a handle that is no object the desk made (20000000 and up),
 #   - have the outcome its row in OUTCOMES gives.
+# A malformed list must stop both builds before the program starts: exit code 2, the message on
+# standard error, an empty trace.
 # OUTCOMES has one row per failed call, `CALL N EXIT KIND TEXT`, in any order; # starts a comment:
 #   stop          the I/O-error stop: "I/O error EXIT, program stopped." on standard error,
 #                 no box after the fault, no end-of-run release
@@ -198,6 +200,12 @@ both() {
 }
 
 both "" "$work/plain"
+for build in skipjack dosrun; do
+  run "$build" "open:0" "$work/malformed"
+  [[ "$(cat "$work/malformed.exit")" == 2 && ! -s "$work/malformed.trace" &&
+     "$(cat "$work/malformed.stderr")" == "$build: DESK_FAULTS: \"open:0\" needs a call number N from 1" ]] ||
+    fail "$build with the malformed DESK_FAULTS=open:0 did not stop before the program"
+done
 : > "$work/reached"
 for call in "${calls[@]}"; do
   n=1
@@ -212,7 +220,13 @@ for call in "${calls[@]}"; do
     lines=$(grep -c "${own_line[$call]}" "$work/plain.skipjack.trace")
     [[ $count == "$lines" ]] || fail "$call: $count calls failed, but the trace has $lines"
   fi
-  [[ -n "$record" ]] || echo "$name: $call: $count calls, each failed once in both builds"
+  if [[ -z "$record" ]]; then
+    if [[ $count == 0 ]]; then
+      echo "$name: $call: none made"
+    else
+      echo "$name: $call: $count made, each failed once in both builds"
+    fi
+  fi
 done
 
 if [[ -z "$record" ]]; then
