@@ -43,8 +43,9 @@ std::unique_ptr<TerminalScreen> MakeTerminal(const Config& config) {
 DeskState::DeskState(const Config& settings)
     : config(settings),
       trace(config.tracePath),
+      faults(config.faults, trace),
       drives(config.drives),
-      dos(config, drives, trace),
+      dos(config, drives, trace, &faults),
       launcher(config, drives, trace),
       terminal(MakeTerminal(config)),
       keys(MakeKeySource(*this)),
@@ -52,8 +53,8 @@ DeskState::DeskState(const Config& settings)
       screenSvg(config.svgPath),
       display{[this] { ShowScreen(*this); }, [this] { DumpScreen(*this); },
               [this] { RingBell(*this); }},
-      messages{objects, *keys, trace, display},
-      registerCalls{config.dvVersion, objects, *keys, trace, errorBox, launcher, display} {
+      messages{objects, *keys, trace, display, faults},
+      registerCalls{config.dvVersion, objects, *keys, trace, errorBox, launcher, display, faults} {
   if (terminal) {
     launcher.setTerminalHandover(
         {[this] { terminal->release(); }, PauseAfterProgram, [this] { ShowScreen(*this); }});

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "desk/core/config.h"
+#include "desk/core/faults.h"
 #include "desk/core/key_script.h"
 #include "desk/core/trace.h"
 #include "desk/dos/dos_services.h"
@@ -30,6 +31,7 @@ struct DeskState {
 
   Config config;  // first: the services below keep references to it
   Trace trace;
+  FaultInjector faults;  // DESK_FAULTS: counts the calls that can fail, fails those named
   DriveMap drives;
   DosServices dos;
   Launcher launcher;

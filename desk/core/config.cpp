@@ -120,7 +120,8 @@ bool ConfigFromEnvironment(Config& config, std::string& error) {
   return ParseVersion(Variable("DESK_DV"), config, error) &&
          CheckReadable("DESK_KEYS", config.keysPath, error) &&
          ParseDrives(Variable("DESK_DRIVES"), config, error) &&
-         ParseLaunch(Variable("DESK_LAUNCH"), config, error);
+         ParseLaunch(Variable("DESK_LAUNCH"), config, error) &&
+         ParseFaults(Variable("DESK_FAULTS"), config.faults, error);
 }
 
 }  // namespace desk

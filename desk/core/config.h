@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "desk/core/faults.h"
 #include "desk/core/launch_modes.h"
 
 namespace desk {
@@ -20,6 +22,7 @@ struct Config {
   std::map<char, std::string> drives;      // DESK_DRIVES: drive letter (upper case) to host folder
   LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH; unset: DefaultLaunchMode
   bool terminal = false;                   // keys from and screen on the terminal (UsesTerminal)
+  std::vector<Fault> faults;               // DESK_FAULTS: the calls to fail
 };
 
 // Whether keys come from the terminal and the screen is drawn on it: only without a key script,

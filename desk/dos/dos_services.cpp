@@ -116,8 +116,9 @@ bool WriteStdio(std::FILE* stream, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-DosServices::DosServices(const Config& config, const DriveMap& drives, Trace& trace)
-    : config_(config), drives_(drives), trace_(trace) {}
+DosServices::DosServices(const Config& config, const DriveMap& drives, Trace& trace,
+                         FaultInjector* faults)
+    : config_(config), drives_(drives), trace_(trace), faults_(faults) {}
 
 DosServices::~DosServices() {
   for (const auto& file : files_) ::close(file.second);
@@ -143,6 +144,7 @@ void DosServices::serve(Registers& regs, Memory& memory) {
     case 0x47:
       return currentDirectory(regs, memory);
     case 0x4A:
+      if (injected(FaultCall::kShrink, regs)) return;
       return Succeed(regs);  // memory is the host's: any size is granted
     case 0x4C:
       return exit(regs);
@@ -165,7 +167,11 @@ void DosServices::open(Registers& regs, Memory& memory) {
   std::string name = ReadName(memory, regs.DS, regs.DX);
   std::uint8_t mode = Low(regs.AX);
   std::uint16_t error = 0;
-  std::uint16_t handle = openFile(name, mode, error);
+  std::uint16_t handle = 0;
+  if (injected(FaultCall::kOpen, regs))
+    error = regs.AX;
+  else
+    handle = openFile(name, mode, error);
   std::string line = "open " +
                      QuotedText(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()) +
                      " mode=" + HexByte(mode);
@@ -209,6 +215,7 @@ std::uint16_t DosServices::openFile(const std::string& name, std::uint8_t mode,
 }
 
 void DosServices::close(Registers& regs) {
+  if (injected(FaultCall::kClose, regs)) return;
   auto file = files_.find(regs.BX);
   if (file == files_.end()) return Fail(regs, kInvalidHandle);
   ::close(file->second);
@@ -217,6 +224,7 @@ void DosServices::close(Registers& regs) {
 }
 
 void DosServices::read(Registers& regs, Memory& memory) {
+  if (injected(FaultCall::kRead, regs)) return;
   auto file = files_.find(regs.BX);
   if (file == files_.end()) return Fail(regs, kInvalidHandle);
   std::vector<std::uint8_t> buffer(regs.CX);
@@ -239,7 +247,9 @@ void DosServices::write(Registers& regs, Memory& memory) {
   memory.read(Far(regs.DS, regs.DX), bytes.data(), bytes.size());
   bool ok;
   if (regs.BX == 1) {
+    bool failed = injected(FaultCall::kWrite, regs);  // its `fault` line comes first
     trace_.line("stdout " + QuotedText(bytes.data(), bytes.size()));
+    if (failed) return;  // nothing reaches standard output
     ok = WriteStdio(stdout, bytes);
   } else {
     TraceUnknownCall(trace_, 0x21, regs.AX);
@@ -258,6 +268,7 @@ void DosServices::currentDrive(Registers& regs) {
 
 // DL: 0 the current drive, 1 A, 2 B and so on. DS:SI receives at most 64 bytes.
 void DosServices::currentDirectory(Registers& regs, Memory& memory) {
+  if (injected(FaultCall::kGetcwd, regs)) return;
   std::uint8_t number = Low(regs.DX);
   if (number > 26) return Fail(regs, kInvalidDrive);
   char drive = number == 0 ? drives_.currentDrive() : char('A' + number - 1);
@@ -265,6 +276,16 @@ void DosServices::currentDirectory(Registers& regs, Memory& memory) {
   memory.write(Far(regs.DS, regs.SI), directory.c_str(), directory.size() + 1);
   regs.AX = 0x0100;
   Succeed(regs);
+}
+
+// When DESK_FAULTS names this call, fails it with its code (the trace has its `fault` line) and
+// returns true: the service then does nothing else.
+bool DosServices::injected(FaultCall call, Registers& regs) {
+  if (!faults_) return false;
+  std::optional<std::uint16_t> code = faults_->fails(call);
+  if (!code) return false;
+  Fail(regs, *code);
+  return true;
 }
 
 void DosServices::exit(Registers& regs) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desk/core/config.h"
+#include "desk/core/faults.h"
 #include "desk/core/trace.h"
 #include "desk/dos/drive_map.h"
 #include "desk/guest/guest.h"
@@ -15,7 +16,9 @@ namespace desk {
 
 class DosServices {
  public:
-  DosServices(const Config& config, const DriveMap& drives, Trace& trace);
+  // With faults, the calls it names fail (DESK_FAULTS); without, none does.
+  DosServices(const Config& config, const DriveMap& drives, Trace& trace,
+              FaultInjector* faults = nullptr);
   ~DosServices();
 
   // Serves interrupt 21h: 2B01h (the DESQview version), 3Dh, 3Fh, 3Eh, 40h, 19h, 47h, 4Ah and
@@ -35,10 +38,12 @@ class DosServices {
   void currentDrive(Registers& regs);
   void currentDirectory(Registers& regs, Memory& memory);
   void exit(Registers& regs);
+  bool injected(FaultCall call, Registers& regs);
 
   const Config& config_;
   const DriveMap& drives_;
   Trace& trace_;
+  FaultInjector* faults_;
   std::map<std::uint16_t, int> files_;  // DOS handle to host descriptor
   bool finished_ = false;
   int exitCode_ = 0;

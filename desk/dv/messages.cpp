@@ -45,19 +45,21 @@ void OwnObject(MessageParts& s, Stack& stack, const char* name, std::uint32_t ha
 
 // The new window takes the colours of the window of the task that made it, the own window.
 void NewWindow(MessageParts& s, Stack& stack, Memory& memory) {
+  bool failed = s.faults.fails(FaultCall::kNewWindow).has_value();  // then no window is made
   std::vector<std::uint32_t> p = PopParameters(stack, 8);
   std::vector<std::uint8_t> title = ReadGuestBytes(memory, p[0], Length(p[1]));
   std::uint8_t rows = p[2] & 0xFF, columns = p[3] & 0xFF;
   Window window = MakeWindow(std::string(title.begin(), title.end()), rows, columns);
   if (const Window* creator = s.objects.window(kOwnWindowHandle)) TakeColours(window, *creator);
-  std::uint32_t handle = s.objects.addWindow(window);
+  std::uint32_t handle = failed ? kNilHandle : s.objects.addWindow(window);
   s.trace.line("newwindow " + Quoted(title) + " rows=" + HexByte(rows) +
                " cols=" + HexByte(columns) + " -> " + HexHandle(handle));
   stack.push(handle);
 }
 
 void NewKeyboard(MessageParts& s, Stack& stack) {
-  OwnObject(s, stack, "newkeyboard", s.objects.addKeyboard(Keyboard{}));
+  bool failed = s.faults.fails(FaultCall::kNewKeyboard).has_value();  // then none is made
+  OwnObject(s, stack, "newkeyboard", failed ? kNilHandle : s.objects.addKeyboard(Keyboard{}));
 }
 
 void Free(MessageParts& s, Stack& stack) {
@@ -82,9 +84,10 @@ ReadResult ReadFrom(MessageParts& s, Keyboard& keyboard, Memory& memory) {
 void Read(MessageParts& s, Stack& stack, Memory& memory) {
   std::uint32_t handle = stack.pop();
   Keyboard* keyboard = s.objects.keyboard(handle);
+  bool failed = s.faults.fails(FaultCall::kReadKey).has_value();  // nothing, status 00h, at once
   ReadResult result;
   if (keyboard) {
-    result = ReadFrom(s, *keyboard, memory);
+    if (!failed) result = ReadFrom(s, *keyboard, memory);
     if (result.bytes.size() > kDeskAreaSize) result.bytes.resize(kDeskAreaSize);
     keyboard->status = result.status;
   }

@@ -2,6 +2,7 @@
 #ifndef SKIPJACK_DESK_DV_MESSAGES_H
 #define SKIPJACK_DESK_DV_MESSAGES_H
 
+#include "desk/core/faults.h"
 #include "desk/core/key_script.h"
 #include "desk/core/trace.h"
 #include "desk/dv/display.h"
@@ -16,6 +17,7 @@ struct MessageParts {
   KeySource& keys;
   Trace& trace;
   const Display& display;
+  FaultInjector& faults;
 };
 
 // Serves one message: with selector 0 takes the object's handle from the top of the stack, then

@@ -20,6 +20,7 @@ struct Keyboard {
   std::uint8_t status = 0;
 };
 
+constexpr std::uint32_t kNilHandle = 0;  // what a make that failed gives
 constexpr std::uint32_t kOwnWindowHandle = 0x20000000;
 constexpr std::uint32_t kOwnKeyboardHandle = 0x20100000;
 

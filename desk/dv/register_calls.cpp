@@ -109,7 +109,7 @@ void Place(RegisterCallParts& s, const Registers& regs) {
 
 void Start(RegisterCallParts& s, Registers& regs, Memory& memory) {
   std::vector<std::uint8_t> image = ReadGuestBytes(memory, FarOf(regs.ES, regs.DI), regs.BX);
-  regs.BX = s.launcher.start(image);
+  regs.BX = s.faults.fails(FaultCall::kStart) ? 0 : s.launcher.start(image);  // 0: nothing started
 }
 
 // Half of n, rounded down also below 0, so that a centred window too large for its area leans

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "desk/core/faults.h"
 #include "desk/core/key_script.h"
 #include "desk/core/trace.h"
 #include "desk/dv/display.h"
@@ -25,6 +26,7 @@ struct RegisterCallParts {
   std::optional<ErrorBox>& errorBox;  // shown while set
   Launcher& launcher;
   const Display& display;
+  FaultInjector& faults;
 };
 
 // Serves 110Bh (and DE0Bh, the same call), 1016h, 101Fh, 102Ch and 1023h (by AX); any other is

@@ -18,11 +18,14 @@ const uint8_t PromptColumns = 65;
 const uint8_t InputWidth = 63;
 
 // Creates the prompt window, places it by the menu and writes the prompt and the input field
-// from table, which the caller keeps.
+// from table, which the caller keeps. The nil handle when DESQview made no window.
 ObjectHandle OpenPromptWindow(ObjectHandle ownWindow, const PromptText& text, FieldTable& table) {
   StartFieldTable(table, 1, 0x11, 0x00, 0x00);
   AddField(table, 2, 1, 2, InputWidth, 0x80, 0x00, 0x00, 0x00);
   ObjectHandle window = NewWindow(View(MenuModel.Title), PromptRows, PromptColumns);
+  // A message to the nil handle goes without a handle, and DESQview would take the message's
+  // last value for one and pop the caller's stack beyond the message: nothing is sent to it.
+  if (window == NilHandle) return window;
   CommandC5(window, PromptRows, PromptColumns);
   PlaceWindow(window, ownWindow, 0x1E, 0x05, 0x00);
   Command84(window);
@@ -41,6 +44,7 @@ ObjectHandle OpenPromptWindow(ObjectHandle ownWindow, const PromptText& text, Fi
 // Waits for the entry in window's input field and stores it unless the user cancelled.
 bool ReadAnswer(uint8_t* DvpBuffer, ObjectHandle window) {
   ObjectHandle keyboard = NewKeyboard();
+  if (keyboard == NilHandle) return false;  // as for a nil window: no message goes to it
   AttachKeyboard(keyboard, window);
   AddKeyboardFlags(keyboard, dv_api::kKeyboardFieldMode | dv_api::kKeyboardCursor);
   uint32_t answer;
@@ -82,6 +86,8 @@ bool PromptForParameters(uint8_t* DvpBuffer, int16_t selectedItem, ObjectHandle 
   // it lives here, through the read and the window's end.
   FieldTable table;
   ObjectHandle window = OpenPromptWindow(ownWindow, text, table);
+  // Without a window or a keyboard there is no prompt: as cancelled, nothing starts.
+  if (window == NilHandle) return false;
   bool answered = ReadAnswer(DvpBuffer, window);
   FreeObject(window);
   return answered;

@@ -10,8 +10,8 @@
 namespace desk {
 namespace {
 
-const char* const kVariables[] = {"DESK_DV",     "DESK_KEYS",   "DESK_TRACE", "DESK_SCREEN",
-                                  "DESK_DRIVES", "DESK_LAUNCH", "TMUX"};
+const char* const kVariables[] = {"DESK_DV",     "DESK_KEYS",   "DESK_TRACE",  "DESK_SCREEN",
+                                  "DESK_DRIVES", "DESK_LAUNCH", "DESK_FAULTS", "TMUX"};
 
 // Starts every test with no DESK_* variable set, and puts the caller's back afterwards.
 class ConfigTest : public ::testing::Test {
@@ -83,6 +83,16 @@ TEST_F(ConfigTest, MalformedVersionIsRefusedWithItsValue) {
     EXPECT_FALSE(Read("DESK_DV", value, config, error)) << value;
     EXPECT_NE(error.find(std::string("DESK_DV: \"") + value + "\""), std::string::npos) << error;
   }
+}
+
+TEST_F(ConfigTest, FaultsAreReadAndAMalformedListIsRefused) {
+  Config config;
+  std::string error;
+  ASSERT_TRUE(Read("DESK_FAULTS", "open:2,start:1", config, error)) << error;
+  ASSERT_EQ(config.faults.size(), 2u);
+  EXPECT_EQ(config.faults[1].call, FaultCall::kStart);
+  EXPECT_FALSE(Read("DESK_FAULTS", "open:0", config, error));
+  EXPECT_EQ(error, "DESK_FAULTS: \"open:0\" needs a call number N from 1");
 }
 
 TEST_F(ConfigTest, PathsAreTakenAsGiven) {

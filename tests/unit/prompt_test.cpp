@@ -218,6 +218,32 @@ TEST_F(Prompt, TheFieldTableIsStillInPlaceThroughTheReadAndTheFree) {
   EXPECT_EQ(seen[1], written) << "at the free";
 }
 
+// A message to the nil handle would go without a handle, and DESQview would pop the caller's
+// stack beyond the message: the prompt sends none, and is over as if cancelled.
+TEST_F(Prompt, ANilWindowOrKeyboardIsSentNothingAndTheImageIsLeftAsCancelled) {
+  uint8_t before[DvpSize];
+  std::memcpy(before, image, sizeof image);
+  dv.reads.push_back("abc");
+  dv.newWindow = 0;
+  EXPECT_FALSE(Ask());
+  std::vector<Call> m = dv.Messages();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].message(), 0x01);
+  EXPECT_TRUE(dv.RegisterCalls(0x1023).empty());
+
+  FakeDv withWindow;
+  withWindow.reads.push_back("abc");
+  withWindow.newKeyboard = 0;
+  EXPECT_FALSE(PromptForParameters(image, 1, OwnWindowHandle));
+  m = withWindow.Messages();
+  ASSERT_EQ(m.size(), 14u);  // the window's twelve, the keyboard's make, the window's free
+  EXPECT_EQ(m[12].message(), 0x01);
+  EXPECT_EQ(m[12].selector(), 0x0A);
+  EXPECT_EQ(m[13].message(), 0x02);
+  EXPECT_EQ(m[13].stack, Stack{withWindow.newWindow});
+  EXPECT_EQ(std::memcmp(before, image, sizeof image), 0);
+}
+
 TEST_F(Prompt, TheKeyboardIsNeverFreed) {
   Ask();
   int frees = 0;

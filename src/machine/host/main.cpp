@@ -10,6 +10,24 @@
 #include "machine/host/interrupt_handler.h"
 #include "machine/machine.h"
 
+namespace {
+
+// As the real-mode start-up does (start.S): ask DOS to keep only the program's memory, and end
+// with DOS's "insufficient memory" when it refuses, so that both builds make the same calls. The
+// host's memory is its own; the size asked for is the one segment a .COM program keeps.
+void KeepProgramMemory() {
+  Registers regs{};
+  regs.AH = 0x4A;
+  regs.BX = 0x1000;
+  Interrupt(0x21, regs);
+  if ((regs.Flags & CarryFlag) == 0) return;
+  regs = Registers{};
+  regs.AX = 0x4C08;
+  Interrupt(0x21, regs);  // the desk's handler ends the process here
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   desk::Config config;
   std::string error;
@@ -28,6 +46,7 @@ int main(int argc, char** argv) {
   InstallInterruptServer(&desk);
   SetCommandLineArgument(argc > 1 ? argv[1] : nullptr);
   try {
+    KeepProgramMemory();
     ProgramEntry();
   } catch (const ProgramEnd& end) {
     desk.shutdown();
