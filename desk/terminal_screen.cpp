@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -26,24 +25,6 @@ namespace desk {
 namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;  // so that Esc never keeps the user waiting
-
-// Each code page 437 character as one Unicode character.
-std::uint32_t Unicode(std::uint8_t byte) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> codes{};
-    for (int b = 0; b < 256; ++b) {
-      std::uint8_t in = std::uint8_t(b);
-      std::string utf8 = Cp437ToUtf8(&in, 1);
-      std::uint32_t code = std::uint8_t(utf8[0]);
-      int extra = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : 0;
-      code &= 0x7F >> extra;
-      for (int i = 1; i <= extra; ++i) code = code << 6 | (std::uint8_t(utf8[i]) & 0x3F);
-      codes[std::size_t(b)] = code;
-    }
-    return codes;
-  }();
-  return table[byte];
-}
 
 // The desk writes UTF-8 whatever the locale says: a locale of another character set gets the
 // C library's UTF-8 one for its character type.
@@ -188,7 +169,7 @@ void TerminalScreen::drawCells(const Screen& screen) {
       TextStyle style = StyleOf(cell.attribute, depth_);
       attr_t attributes = (style.bold ? A_BOLD : 0) | (style.reverse ? A_REVERSE : 0);
       short pair = depth_ == ColourDepth::kMonochrome ? 0 : pairOf(style);
-      wchar_t text[2] = {wchar_t(Unicode(cell.character)), 0};
+      wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.character)), 0};
       cchar_t shown;
       setcchar(&shown, text, attributes, pair, nullptr);
       mvwadd_wch(stdscr, top_ + row, left_ + column, &shown);
@@ -229,7 +210,6 @@ void TerminalScreen::bell() {
 void TerminalScreen::release() {
   if (state_ != State::kHeld) return;
   ClearAbortRestore();
-  endwin();
   state_ = State::kReleased;
 }
 
