@@ -51,11 +51,16 @@ ColourDepth TerminalDepth() {
   return COLORS >= 8 ? ColourDepth::kEight : ColourDepth::kMonochrome;
 }
 
-// Brings the terminal's idea of its size up to date (the desk catches SIGWINCH itself).
-void FollowSize() {
+// Brings the terminal's idea of its size up to date (the desk catches SIGWINCH itself); true when
+// the size changed.
+bool FollowSize() {
   winsize size;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
-  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return false;
+  }
+  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  resizeterm(size.ws_row, size.ws_col);
+  return true;
 }
 
 }  // namespace
@@ -86,10 +91,11 @@ bool TerminalScreen::usable() const {
 
 bool TerminalScreen::show(const Screen& screen, const ScreenCursor& cursor) {
   if (!take()) return false;
-  FollowSize();
-  werase(stdscr);
+  if (FollowSize()) drawnValid_ = false;
   fits_ = LINES >= kScreenRows && COLS >= kScreenColumns;
   if (!fits_) {
+    werase(stdscr);
+    drawnValid_ = false;
     std::vector<std::string> lines = TooSmallMessage(COLS, LINES);
     for (std::size_t i = 0; i < lines.size(); ++i) mvwaddstr(stdscr, int(i), 0, lines[i].c_str());
     curs_set(0);
@@ -98,6 +104,7 @@ bool TerminalScreen::show(const Screen& screen, const ScreenCursor& cursor) {
   }
   top_ = (LINES - kScreenRows) / 2;
   left_ = (COLS - kScreenColumns) / 2;
+  if (!drawnValid_) eraseScreen();
   drawCells(screen);
   curs_set(cursor.visible ? 1 : 0);
   if (cursor.visible) wmove(stdscr, top_ + cursor.row, left_ + cursor.column);
@@ -133,6 +140,10 @@ bool TerminalScreen::setUp() {
     state_ = State::kFailed;
     return false;
   }
+  // Until its screen has once been left and taken back, curses writes to the terminal after each
+  // cursor move, a write for every line drawn. Left here, before anything is drawn, the screen is
+  // taken back by the first refresh, and each refresh is one write.
+  endwin();
   set_escdelay(kEscapeDelayMilliseconds);
   cbreak();
   noecho();
@@ -152,6 +163,11 @@ bool TerminalScreen::setUp() {
 // Colour pairs are made as styles first need them, so that even a terminal with few pairs
 // shows the colours a menu uses; past the last pair the terminal's default colours stand in.
 short TerminalScreen::pairOf(const TextStyle& style) {
+  short foreground, background;  // pair 0 stands for the colours curses starts with
+  if (pair_content(0, &foreground, &background) == OK && style.foreground == foreground &&
+      style.background == background) {
+    return 0;
+  }
   int key = style.foreground * 16 + style.background;
   auto found = pairs_.find(key);
   if (found != pairs_.end()) return found->second;
@@ -162,19 +178,45 @@ short TerminalScreen::pairOf(const TextStyle& style) {
   return pair;
 }
 
+// An erased cell is a blank of pair 0, which is what a blank screen cell looks like, so only the
+// cells that are not blank are drawn after it.
+void TerminalScreen::eraseScreen() {
+  werase(stdscr);
+  const Look& blank = lookOf(kBlankAttribute);
+  drawn_ = Screen{};
+  drawnValid_ = blank.attributes == 0 && blank.pair == 0;
+}
+
+const TerminalScreen::Look& TerminalScreen::lookOf(std::uint8_t attribute) {
+  Look& look = looks_[attribute];
+  if (!look.made) {
+    TextStyle style = StyleOf(attribute, depth_);
+    look.attributes = (style.bold ? A_BOLD : 0) | (style.reverse ? A_REVERSE : 0);
+    look.pair = depth_ == ColourDepth::kMonochrome ? 0 : pairOf(style);
+    look.made = true;
+  }
+  return look;
+}
+
+// Only the cells that differ from what curses holds are handed to it: the program asks for the
+// screen again after each change of a window, mostly for a few cells or none.
 void TerminalScreen::drawCells(const Screen& screen) {
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
       const Cell& cell = screen.at(row, column);
-      TextStyle style = StyleOf(cell.attribute, depth_);
-      attr_t attributes = (style.bold ? A_BOLD : 0) | (style.reverse ? A_REVERSE : 0);
-      short pair = depth_ == ColourDepth::kMonochrome ? 0 : pairOf(style);
+      const Cell& before = drawn_.at(row, column);
+      if (drawnValid_ && cell.character == before.character && cell.attribute == before.attribute) {
+        continue;
+      }
+      const Look& look = lookOf(cell.attribute);
       wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.character)), 0};
       cchar_t shown;
-      setcchar(&shown, text, attributes, pair, nullptr);
+      setcchar(&shown, text, attr_t(look.attributes), look.pair, nullptr);
       mvwadd_wch(stdscr, top_ + row, left_ + column, &shown);
     }
   }
+  drawn_ = screen;
+  drawnValid_ = true;
 }
 
 bool TerminalScreen::read(TerminalInput& input) {
