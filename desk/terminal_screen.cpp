@@ -148,7 +148,6 @@ bool TerminalScreen::setUp() {
   cbreak();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   typeahead(-1);
   mouseinterval(0);
@@ -198,21 +197,34 @@ const TerminalScreen::Look& TerminalScreen::lookOf(std::uint8_t attribute) {
   return look;
 }
 
-// Only the cells that differ from what curses holds are handed to it: the program asks for the
-// screen again after each change of a window, mostly for a few cells or none.
+// Only the cells that differ from what curses holds are handed to it, a row's run of them at a
+// time: the program asks for the screen again after each change of a window, mostly for a few
+// cells or none.
 void TerminalScreen::drawCells(const Screen& screen) {
+  auto changed = [&](int row, int column) {
+    const Cell& cell = screen.at(row, column);
+    const Cell& before = drawn_.at(row, column);
+    return !drawnValid_ || cell.character != before.character || cell.attribute != before.attribute;
+  };
+  cchar_t run[kScreenColumns];
   for (int row = 0; row < kScreenRows; ++row) {
-    for (int column = 0; column < kScreenColumns; ++column) {
-      const Cell& cell = screen.at(row, column);
-      const Cell& before = drawn_.at(row, column);
-      if (drawnValid_ && cell.character == before.character && cell.attribute == before.attribute) {
+    if (drawnValid_ &&
+        std::memcmp(&screen.at(row, 0), &drawn_.at(row, 0), sizeof(Cell) * kScreenColumns) == 0) {
+      continue;
+    }
+    for (int column = 0; column < kScreenColumns;) {
+      if (!changed(row, column)) {
+        ++column;
         continue;
       }
-      const Look& look = lookOf(cell.attribute);
-      wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.character)), 0};
-      cchar_t shown;
-      setcchar(&shown, text, attr_t(look.attributes), look.pair, nullptr);
-      mvwadd_wch(stdscr, top_ + row, left_ + column, &shown);
+      int start = column, count = 0;
+      for (; column < kScreenColumns && changed(row, column); ++column) {
+        const Cell& cell = screen.at(row, column);
+        const Look& look = lookOf(cell.attribute);
+        wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.character)), 0};
+        setcchar(&run[count++], text, attr_t(look.attributes), look.pair, nullptr);
+      }
+      mvwadd_wchnstr(stdscr, top_ + row, left_ + start, run, count);
     }
   }
   drawn_ = screen;
@@ -221,6 +233,9 @@ void TerminalScreen::drawCells(const Screen& screen) {
 
 bool TerminalScreen::read(TerminalInput& input) {
   if (state_ != State::kHeld) return false;
+  // Set up at the first read, after the first screen is drawn: curses builds a table of every
+  // key's sequence for it.
+  if (!keypadOn_) keypadOn_ = keypad(stdscr, TRUE) == OK;
   wint_t code;
   int status = wget_wch(stdscr, &code);
   if (status == ERR) return false;
