@@ -85,7 +85,8 @@ void WriteStream(DeskState& s, Stack& stack, Memory& memory, std::uint32_t handl
                  std::uint32_t address, const std::vector<std::uint8_t>& stream) {
   Window* window = s.objects.window(handle);
   StreamEffects effects = window ? InterpretStream(*window, stream) : StreamEffects{};
-  std::string line = "stream " + HexHandle(handle) + " " + Hex(stream);
+  std::string line;  // built only for a trace: the streams that build a menu are long
+  if (s.trace.enabled()) line = "stream " + HexHandle(handle) + " " + Hex(stream);
   if (!effects.answers.empty()) line += " ->";
   for (const QueryAnswer& answer : effects.answers) {
     std::uint8_t bytes[2] = {answer.row, answer.column};
@@ -102,7 +103,7 @@ void Write(DeskState& s, Stack& stack, Memory& memory) {
   std::vector<std::uint8_t> data = ReadGuestBytes(memory, p[0], Length(p[1]));
   if (IsWindowStream(data)) return WriteStream(s, stack, memory, handle, p[0], data);
   if (Window* window = s.objects.window(handle)) WriteText(*window, data.data(), data.size());
-  s.trace.line("write " + HexHandle(handle) + " " + Quoted(data));
+  if (s.trace.enabled()) s.trace.line("write " + HexHandle(handle) + " " + Quoted(data));
 }
 
 void WriteAttributes(DeskState& s, Stack& stack, Memory& memory, std::uint32_t handle) {
@@ -112,7 +113,9 @@ void WriteAttributes(DeskState& s, Stack& stack, Memory& memory, std::uint32_t h
   if (Window* window = s.objects.window(handle)) {
     WriteWithAttributes(*window, text.data(), text.size(), attributes.data(), attributes.size());
   }
-  s.trace.line("writeattr " + HexHandle(handle) + " " + Quoted(text) + SpacedHex(attributes));
+  if (s.trace.enabled()) {  // a line of the menu each, text and attributes
+    s.trace.line("writeattr " + HexHandle(handle) + " " + Quoted(text) + SpacedHex(attributes));
+  }
 }
 
 void AddFlags(DeskState& s, Stack& stack, std::uint32_t handle) {
