@@ -151,7 +151,6 @@ bool TerminalScreen::setUp() {
   nodelay(stdscr, TRUE);
   typeahead(-1);
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED, nullptr);
   depth_ = TerminalDepth();
   abortBytes_ = AbortBytes();
   SetAbortRestore(abortBytes_, shellModes_);
@@ -233,9 +232,13 @@ void TerminalScreen::drawCells(const Screen& screen) {
 
 bool TerminalScreen::read(TerminalInput& input) {
   if (state_ != State::kHeld) return false;
-  // Set up at the first read, after the first screen is drawn: curses builds a table of every
-  // key's sequence for it.
-  if (!keypadOn_) keypadOn_ = keypad(stdscr, TRUE) == OK;
+  // The keypad and the mouse are set up at the first read, after the first screen is drawn: for
+  // the keypad curses builds a table of every key's sequence, and each writes to the terminal.
+  if (!inputSetUp_) {
+    keypad(stdscr, TRUE);
+    mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED, nullptr);
+    inputSetUp_ = true;
+  }
   wint_t code;
   int status = wget_wch(stdscr, &code);
   if (status == ERR) return false;

@@ -88,7 +88,7 @@ class TerminalScreen {
   termios shellModes_{};     // the terminal's modes before the desk took it
   int top_ = 0, left_ = 0;   // where the screen's top-left cell stands on the terminal
   bool fits_ = true;
-  bool keypadOn_ = false;  // function keys decoded, from the first read on
+  bool inputSetUp_ = false;  // keypad and mouse, from the first read on
 };
 
 }  // namespace desk
