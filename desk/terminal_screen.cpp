@@ -270,6 +270,7 @@ void TerminalScreen::bell() {
 void TerminalScreen::release() {
   if (state_ != State::kHeld) return;
   ClearAbortRestore();
+  endwin();
   state_ = State::kReleased;
 }
 
