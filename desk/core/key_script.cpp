@@ -3,9 +3,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace desk {
@@ -166,14 +165,17 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& events, std:
 }
 
 bool LoadKeyScript(const std::string& path, std::vector<KeyEvent>& events, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
+  std::FILE* file = std::fopen(path.c_str(), "rbe");
   if (!file) {
     error = "cannot read the key script " + path + ": " + std::strerror(errno);
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (ParseKeyScript(text.str(), events, error)) return true;
+  std::string text;
+  char chunk[4096];
+  for (std::size_t count; (count = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    text.append(chunk, count);
+  std::fclose(file);
+  if (ParseKeyScript(text, events, error)) return true;
   error = path + ": " + error;
   return false;
 }

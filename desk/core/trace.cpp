@@ -29,11 +29,17 @@ void Trace::close() {
 
 namespace {
 
+const char kDigits[] = "0123456789ABCDEF";
+
 std::string Hex(std::uint32_t value, int digits) {
-  static const char kDigits[] = "0123456789ABCDEF";
   std::string text(digits, '0');
   for (int i = digits - 1; i >= 0; --i, value >>= 4) text[i] = kDigits[value & 0xF];
   return text;
+}
+
+void AppendHexByte(std::string& text, std::uint8_t value) {
+  text += kDigits[value >> 4];
+  text += kDigits[value & 0xF];
 }
 
 }  // namespace
@@ -54,15 +60,17 @@ std::string HexHandle(std::uint32_t handle) {
 
 std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
   std::string text;
+  text.reserve(count * 3);
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) text += ' ';
-    text += HexByte(bytes[i]);
+    AppendHexByte(text, bytes[i]);
   }
   return text;
 }
 
 std::string QuotedText(const std::uint8_t* bytes, std::size_t count) {
   std::string text = "\"";
+  text.reserve(count + 2);
   for (std::size_t i = 0; i < count; ++i) {
     std::uint8_t b = bytes[i];
     if (b == '"' || b == '\\') {
@@ -75,10 +83,11 @@ std::string QuotedText(const std::uint8_t* bytes, std::size_t count) {
     } else if (b >= 0x20 && b <= 0x7E) {
       text += char(b);
     } else {
-      text += "\\x" + HexByte(b);
+      text += "\\x";
+      AppendHexByte(text, b);
     }
   }
-  return text + "\"";
+  return text + '"';
 }
 
 }  // namespace desk

@@ -129,6 +129,7 @@ void Write(MessageParts& s, Stack& stack, Memory& memory) {
       WriteText(*window, bytes.data(), bytes.size());
     }
   }
+  if (!s.trace.enabled()) return;  // the lines are built only for a trace: menu streams are long
   std::string line = IsWindowStream(data) ? "stream " + HexHandle(handle) + " " + Hex(data)
                                           : "write " + HexHandle(handle) + " " + Quoted(data);
   s.trace.line(line + (answered.empty() ? "" : " ->" + answered));
@@ -141,7 +142,9 @@ void WriteAttributes(MessageParts& s, Stack& stack, Memory& memory, std::uint32_
   if (Window* window = s.objects.window(handle)) {
     WriteWithAttributes(*window, text.data(), text.size(), attributes.data(), attributes.size());
   }
-  s.trace.line("writeattr " + HexHandle(handle) + " " + Quoted(text) + SpacedHex(attributes));
+  if (s.trace.enabled()) {  // a line of the menu each, text and attributes
+    s.trace.line("writeattr " + HexHandle(handle) + " " + Quoted(text) + SpacedHex(attributes));
+  }
 }
 
 void AddFlags(MessageParts& s, Stack& stack, std::uint32_t handle) {

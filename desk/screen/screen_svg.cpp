@@ -1,10 +1,12 @@
 // Writing the screen as an SVG picture.
 #include "desk/screen/screen_svg.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 
 #include "desk/screen/codepage.h"
@@ -177,7 +179,9 @@ std::string ScreenSvg(const Screen& screen) {
 ScreenSvgFile::ScreenSvgFile(const std::string& path) {
   if (path.empty()) return;
   // Absolute: each write opens the file anew, whatever the working directory is by then.
-  path_ = std::filesystem::absolute(path).string();
+  char folder[PATH_MAX];
+  path_ =
+      path[0] == '/' || !getcwd(folder, sizeof folder) ? path : std::string(folder) + "/" + path;
   std::FILE* file = std::fopen(path_.c_str(), "we");
   if (!file) {
     throw std::runtime_error("cannot write the screen picture " + path + ": " +

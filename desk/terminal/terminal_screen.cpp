@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -26,24 +25,6 @@ namespace desk {
 namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;  // so that Esc never keeps the user waiting
-
-// Each code page 437 character as one Unicode character.
-std::uint32_t Unicode(std::uint8_t byte) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> codes{};
-    for (int b = 0; b < 256; ++b) {
-      std::uint8_t in = std::uint8_t(b);
-      std::string utf8 = Cp437ToUtf8(&in, 1);
-      std::uint32_t code = std::uint8_t(utf8[0]);
-      int extra = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : 0;
-      code &= 0x7F >> extra;
-      for (int i = 1; i <= extra; ++i) code = code << 6 | (std::uint8_t(utf8[i]) & 0x3F);
-      codes[std::size_t(b)] = code;
-    }
-    return codes;
-  }();
-  return table[byte];
-}
 
 // The desk writes UTF-8 whatever the locale says: a locale of another character set gets the
 // C library's UTF-8 one for its character type.
@@ -70,11 +51,16 @@ ColourDepth TerminalDepth() {
   return COLORS >= 8 ? ColourDepth::kEight : ColourDepth::kMonochrome;
 }
 
-// Brings the terminal's idea of its size up to date (the desk catches SIGWINCH itself).
-void FollowSize() {
+// Brings the terminal's idea of its size up to date (the desk catches SIGWINCH itself); true when
+// the size changed.
+bool FollowSize() {
   winsize size;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
-  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return false;
+  }
+  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  resizeterm(size.ws_row, size.ws_col);
+  return true;
 }
 
 }  // namespace
@@ -105,10 +91,11 @@ bool TerminalScreen::usable() const {
 
 bool TerminalScreen::show(const Screen& screen, const ScreenCursor& cursor) {
   if (!take()) return false;
-  FollowSize();
-  werase(stdscr);
+  if (FollowSize()) drawnValid_ = false;
   fits_ = LINES >= kScreenRows && COLS >= kScreenColumns;
   if (!fits_) {
+    werase(stdscr);
+    drawnValid_ = false;
     std::vector<std::string> lines = TooSmallMessage(COLS, LINES);
     for (std::size_t i = 0; i < lines.size(); ++i) mvwaddstr(stdscr, int(i), 0, lines[i].c_str());
     curs_set(0);
@@ -117,6 +104,7 @@ bool TerminalScreen::show(const Screen& screen, const ScreenCursor& cursor) {
   }
   top_ = (LINES - kScreenRows) / 2;
   left_ = (COLS - kScreenColumns) / 2;
+  if (!drawnValid_) eraseScreen();
   drawCells(screen);
   curs_set(cursor.visible ? 1 : 0);
   if (cursor.visible) wmove(stdscr, top_ + cursor.row, left_ + cursor.column);
@@ -152,15 +140,17 @@ bool TerminalScreen::setUp() {
     state_ = State::kFailed;
     return false;
   }
+  // Until its screen has once been left and taken back, curses writes to the terminal after each
+  // cursor move, a write for every line drawn. Left here, before anything is drawn, the screen is
+  // taken back by the first refresh, and each refresh is one write.
+  endwin();
   set_escdelay(kEscapeDelayMilliseconds);
   cbreak();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   typeahead(-1);
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED, nullptr);
   depth_ = TerminalDepth();
   abortBytes_ = AbortBytes();
   SetAbortRestore(abortBytes_, shellModes_);
@@ -171,6 +161,11 @@ bool TerminalScreen::setUp() {
 // Colour pairs are made as styles first need them, so that even a terminal with few pairs
 // shows the colours a menu uses; past the last pair the terminal's default colours stand in.
 short TerminalScreen::pairOf(const TextStyle& style) {
+  short foreground, background;  // pair 0 stands for the colours curses starts with
+  if (pair_content(0, &foreground, &background) == OK && style.foreground == foreground &&
+      style.background == background) {
+    return 0;
+  }
   int key = style.foreground * 16 + style.background;
   auto found = pairs_.find(key);
   if (found != pairs_.end()) return found->second;
@@ -181,23 +176,69 @@ short TerminalScreen::pairOf(const TextStyle& style) {
   return pair;
 }
 
+// An erased cell is a blank of pair 0, which is what a blank screen cell looks like, so only the
+// cells that are not blank are drawn after it.
+void TerminalScreen::eraseScreen() {
+  werase(stdscr);
+  const Look& blank = lookOf(kBlankAttribute);
+  drawn_ = Screen{};
+  drawnValid_ = blank.attributes == 0 && blank.pair == 0;
+}
+
+const TerminalScreen::Look& TerminalScreen::lookOf(std::uint8_t attribute) {
+  Look& look = looks_[attribute];
+  if (!look.made) {
+    TextStyle style = StyleOf(attribute, depth_);
+    look.attributes = (style.bold ? A_BOLD : 0) | (style.reverse ? A_REVERSE : 0);
+    look.pair = depth_ == ColourDepth::kMonochrome ? 0 : pairOf(style);
+    look.made = true;
+  }
+  return look;
+}
+
+// Only the cells that differ from what curses holds are handed to it, a row's run of them at a
+// time: the program asks for the screen again after each change of a window, mostly for a few
+// cells or none.
 void TerminalScreen::drawCells(const Screen& screen) {
+  auto changed = [&](int row, int column) {
+    const Cell& cell = screen.at(row, column);
+    const Cell& before = drawn_.at(row, column);
+    return !drawnValid_ || cell.character != before.character || cell.attribute != before.attribute;
+  };
+  cchar_t run[kScreenColumns];
   for (int row = 0; row < kScreenRows; ++row) {
-    for (int column = 0; column < kScreenColumns; ++column) {
-      const Cell& cell = screen.at(row, column);
-      TextStyle style = StyleOf(cell.attribute, depth_);
-      attr_t attributes = (style.bold ? A_BOLD : 0) | (style.reverse ? A_REVERSE : 0);
-      short pair = depth_ == ColourDepth::kMonochrome ? 0 : pairOf(style);
-      wchar_t text[2] = {wchar_t(Unicode(cell.character)), 0};
-      cchar_t shown;
-      setcchar(&shown, text, attributes, pair, nullptr);
-      mvwadd_wch(stdscr, top_ + row, left_ + column, &shown);
+    if (drawnValid_ &&
+        std::memcmp(&screen.at(row, 0), &drawn_.at(row, 0), sizeof(Cell) * kScreenColumns) == 0) {
+      continue;
+    }
+    for (int column = 0; column < kScreenColumns;) {
+      if (!changed(row, column)) {
+        ++column;
+        continue;
+      }
+      int start = column, count = 0;
+      for (; column < kScreenColumns && changed(row, column); ++column) {
+        const Cell& cell = screen.at(row, column);
+        const Look& look = lookOf(cell.attribute);
+        wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.character)), 0};
+        setcchar(&run[count++], text, attr_t(look.attributes), look.pair, nullptr);
+      }
+      mvwadd_wchnstr(stdscr, top_ + row, left_ + start, run, count);
     }
   }
+  drawn_ = screen;
+  drawnValid_ = true;
 }
 
 bool TerminalScreen::read(TerminalInput& input) {
   if (state_ != State::kHeld) return false;
+  // The keypad and the mouse are set up at the first read, after the first screen is drawn: for
+  // the keypad curses builds a table of every key's sequence, and each writes to the terminal.
+  if (!inputSetUp_) {
+    keypad(stdscr, TRUE);
+    mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED, nullptr);
+    inputSetUp_ = true;
+  }
   wint_t code;
   int status = wget_wch(stdscr, &code);
   if (status == ERR) return false;

@@ -4,6 +4,8 @@
 
 #include <termios.h>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,19 +63,32 @@ class TerminalScreen {
  private:
   enum class State { kUnused, kHeld, kReleased, kFailed, kRestored };
 
+  // How cells of one attribute are drawn: curses attributes and colour pair, once made.
+  struct Look {
+    std::uint32_t attributes = 0;
+    short pair = 0;
+    bool made = false;
+  };
+
   bool take();
   bool setUp();
+  void eraseScreen();
   void drawCells(const Screen& screen);
+  const Look& lookOf(std::uint8_t attribute);
   short pairOf(const TextStyle& style);
 
   State state_ = State::kUnused;
   ::screen* curses_ = nullptr;  // the curses screen, once taken
   ColourDepth depth_ = ColourDepth::kMonochrome;
   std::map<int, short> pairs_;  // foreground * 16 + background to colour pair
-  std::string abortBytes_;      // what leaves the terminal usable if the process aborts
-  termios shellModes_{};        // the terminal's modes before the desk took it
-  int top_ = 0, left_ = 0;      // where the screen's top-left cell stands on the terminal
+  std::array<Look, 256> looks_{};
+  Screen drawn_;             // what curses' screen holds, when drawnValid_
+  bool drawnValid_ = false;  // false until the first drawing and after a size change
+  std::string abortBytes_;   // what leaves the terminal usable if the process aborts
+  termios shellModes_{};     // the terminal's modes before the desk took it
+  int top_ = 0, left_ = 0;   // where the screen's top-left cell stands on the terminal
   bool fits_ = true;
+  bool inputSetUp_ = false;  // keypad and mouse, from the first read on
 };
 
 }  // namespace desk

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # In the foreground mode a pick runs the item's program on the terminal, in its directory with its
 # parameters, and the menu comes back when it ends: picked by the item's ID, and by a mouse click.
+# The program has the terminal as the shell had it: the normal screen, the cursor, no mouse reports.
 # A program that is not there gives the program's error box, with the bell; only the right button
 # or Esc removes it. A click on the echo field under the title does nothing; a press of the right
 # button in the menu window leaves it.
@@ -16,6 +17,7 @@ wait_for_last_dump
 keys m k
 expect_marker "$marker"
 wait_for_text "press any key to return to the menu"
+expect_terminal_restored
 keys Enter
 wait_for_last_dump
 pane_shows "Marker" || fail "the menu is not drawn again after the program"
