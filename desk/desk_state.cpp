@@ -2,6 +2,7 @@
 #include "desk/desk_state.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "desk/screen/screen_cursor.h"
@@ -36,6 +37,17 @@ void RingBell(DeskState& state) {
 
 std::unique_ptr<TerminalScreen> MakeTerminal(const Config& config) {
   return config.terminal ? std::make_unique<TerminalScreen>() : nullptr;
+}
+
+// DESK_STATS: one line of what the desk still holds at the end, for the soak to read. A file
+// that cannot be written is passed over: the figures serve a benchmark, not the session.
+void WriteStats(const DeskState& state) {
+  if (state.config.statsPath.empty()) return;
+  const ObjectTable& objects = state.objects;
+  std::ofstream file(state.config.statsPath, std::ios::trunc);
+  file << "objects=" << objects.windowCount() + objects.keyboardCount()
+       << " windows=" << objects.windowCount() << " keyboards=" << objects.keyboardCount()
+       << " refused=" << objects.refusedCount() << "\n";
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ void ShowScreen(DeskState& state) {
 void ShutDown(DeskState& state) {
   if (state.shutDown) return;
   state.shutDown = true;
+  WriteStats(state);
   if (state.terminal) state.terminal->restore();
   // Only the spawn mode leaves host programs to wait for; DOSBoxes are waited for in every mode.
   state.launcher.waitForAll();

@@ -117,6 +117,7 @@ bool ConfigFromEnvironment(Config& config, std::string& error) {
   config.terminal =
       UsesTerminal(!config.keysPath.empty(), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1);
   config.svgPath = Variable("DESK_SVG");
+  config.statsPath = Variable("DESK_STATS");
   return ParseVersion(Variable("DESK_DV"), config, error) &&
          CheckReadable("DESK_KEYS", config.keysPath, error) &&
          ParseDrives(Variable("DESK_DRIVES"), config, error) &&

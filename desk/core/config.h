@@ -19,6 +19,7 @@ struct Config {
   std::string tracePath;                   // DESK_TRACE: empty: no trace
   std::string screenPath;                  // DESK_SCREEN: empty: no screen dumps
   std::string svgPath;                     // DESK_SVG: the latest screen as SVG; empty: none
+  std::string statsPath;                   // DESK_STATS: the object counts at the end; empty: none
   std::map<char, std::string> drives;      // DESK_DRIVES: drive letter (upper case) to host folder
   LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH; unset: DefaultLaunchMode
   bool terminal = false;                   // keys from and screen on the terminal (UsesTerminal)

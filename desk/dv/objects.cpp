@@ -15,7 +15,10 @@ ObjectTable::ObjectTable() {
 }
 
 std::uint32_t ObjectTable::nextHandle() {
-  if (nextSegment_ > 0xFFFF) return 0;
+  if (nextSegment_ > 0xFFFF) {
+    ++refused_;
+    return 0;
+  }
   std::uint32_t handle = nextSegment_ << 16;
   nextSegment_ += 0x10;
   return handle;

@@ -2,6 +2,7 @@
 #ifndef SKIPJACK_DESK_DV_OBJECTS_H
 #define SKIPJACK_DESK_DV_OBJECTS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -54,6 +55,12 @@ class ObjectTable {
   // ones (kind 10h C2h) above the others.
   std::vector<const Window*> windows() const;
 
+  // For the end-of-run figures: the live objects, and the makes answered nil because the
+  // segments had run out.
+  std::size_t windowCount() const { return windows_.size(); }
+  std::size_t keyboardCount() const { return keyboards_.size(); }
+  std::uint32_t refusedCount() const { return refused_; }
+
  private:
   std::uint32_t nextHandle();
 
@@ -61,6 +68,7 @@ class ObjectTable {
   std::map<std::uint32_t, Keyboard> keyboards_;
   std::set<std::uint32_t> everWindows_;
   std::uint32_t nextSegment_ = 0x2000;
+  std::uint32_t refused_ = 0;
 };
 
 }  // namespace desk

@@ -10,6 +10,7 @@
 #include "desk/dv/objects.h"
 #include "desk/dv/window_stream.h"
 #include "desk_rig.h"
+#include "desk_temp_folder.h"
 
 namespace desk {
 namespace {
@@ -197,6 +198,25 @@ TEST(DeskObjects, TopmostWindowsAreDrawnAboveTheOthers) {
   memory.put(0x10000100, Stream(0x10, {0xC2}));
   Send(state, memory, kMessageWrite, kSelectorHandle, first, {0x10000100, 5});
   EXPECT_EQ(state.objects.windows(), (std::vector<const Window*>{own, b, a}));
+}
+
+// DESK_STATS: at shut-down the live objects, and the makes refused once the segments from 2020h
+// to FFF0h (3,582 objects) are used up, even when the objects made before were freed.
+TEST(DeskObjects, TheStatsFileCountsLiveObjectsAndMakesRefusedForWantOfHandles) {
+  TempFolder folder;
+  Config config = NoLaunch();
+  config.statsPath = folder.at("stats");
+  DeskState state(config);
+  FlatMemory memory;
+  for (int i = 0; i < 3582; ++i) {
+    std::uint32_t keyboard = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
+    ASSERT_NE(keyboard, kNilHandle) << i;
+    if (i != 0) Send(state, memory, kMessageFree, kSelectorHandle, keyboard);
+  }
+  EXPECT_EQ(Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0), kNilHandle);
+  EXPECT_EQ(NewWindow(state, memory, 4, 65), kNilHandle);
+  ShutDown(state);
+  EXPECT_EQ(folder.readFile("stats"), "objects=3 windows=1 keyboards=2 refused=2\n");
 }
 
 }  // namespace
