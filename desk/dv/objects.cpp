@@ -1,8 +1,6 @@
 // The object table and the own window's first state.
 #include "desk/dv/objects.h"
 
-#include <iterator>
-
 namespace desk {
 
 Window MakeOwnWindow() {
@@ -15,12 +13,17 @@ ObjectTable::ObjectTable() {
 }
 
 std::uint32_t ObjectTable::nextHandle() {
-  if (nextSegment_ > 0xFFFF) {
+  if (nextSegment_ <= 0xFFFF) {
+    std::uint32_t handle = nextSegment_ << 16;
+    nextSegment_ += 0x10;
+    return handle;
+  }
+  if (freed_.empty()) {
     ++refused_;
     return 0;
   }
-  std::uint32_t handle = nextSegment_ << 16;
-  nextSegment_ += 0x10;
+  std::uint32_t handle = freed_.front();
+  freed_.pop_front();
   return handle;
 }
 
@@ -34,7 +37,9 @@ std::uint32_t ObjectTable::addWindow(Window window) {
 
 std::uint32_t ObjectTable::addKeyboard(Keyboard keyboard) {
   std::uint32_t handle = nextHandle();
-  if (handle != 0) keyboards_[handle] = keyboard;
+  if (handle == 0) return 0;
+  keyboards_[handle] = keyboard;
+  everWindows_.erase(handle);  // a window's freed handle given again is a keyboard's now
   return handle;
 }
 
@@ -62,11 +67,17 @@ bool ObjectTable::wasWindow(std::uint32_t handle) const {
 
 void ObjectTable::free(std::uint32_t handle) {
   if (windows_.erase(handle) != 0) {
+    freed_.push_back(handle);
     for (auto entry = keyboards_.begin(); entry != keyboards_.end();) {
-      entry = entry->second.window == handle ? keyboards_.erase(entry) : std::next(entry);
+      if (entry->second.window != handle) {
+        ++entry;
+        continue;
+      }
+      freed_.push_back(entry->first);
+      entry = keyboards_.erase(entry);
     }
   }
-  keyboards_.erase(handle);
+  if (keyboards_.erase(handle) != 0) freed_.push_back(handle);
 }
 
 std::vector<const Window*> ObjectTable::windows() const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -30,7 +31,9 @@ constexpr std::uint32_t kOwnKeyboardHandle = 0x20100000;
 Window MakeOwnWindow();
 
 // Handles are segment:0000, the own window 2000h, the own keyboard 2010h, and every later
-// object the next segment in steps of 10h. Freed handles are not given out again.
+// object the next segment in steps of 10h. Freed handles are not given out again until the
+// segments run out; then each new object takes the handle freed longest ago, as DESQview reuses
+// the memory of freed objects, and only when none is free does a make get the nil handle.
 class ObjectTable {
  public:
   // A table with the own window and the own keyboard, which reads in the own window.
@@ -46,7 +49,7 @@ class ObjectTable {
   Window* windowBySegment(std::uint16_t segment);
 
   bool isObject(std::uint32_t handle) const;
-  // True when handle was ever given to a window, freed or not.
+  // True when handle was last given to a window, freed or not.
   bool wasWindow(std::uint32_t handle) const;
   // Removes the object of handle, if any: a window together with the keyboards that read in it.
   void free(std::uint32_t handle);
@@ -68,6 +71,7 @@ class ObjectTable {
   std::map<std::uint32_t, Keyboard> keyboards_;
   std::set<std::uint32_t> everWindows_;
   std::uint32_t nextSegment_ = 0x2000;
+  std::deque<std::uint32_t> freed_;  // once the segments run out, the handles to give again
   std::uint32_t refused_ = 0;
 };
 

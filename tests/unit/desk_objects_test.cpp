@@ -200,23 +200,28 @@ TEST(DeskObjects, TopmostWindowsAreDrawnAboveTheOthers) {
   EXPECT_EQ(state.objects.windows(), (std::vector<const Window*>{own, b, a}));
 }
 
-// DESK_STATS: at shut-down the live objects, and the makes refused once the segments from 2020h
-// to FFF0h (3,582 objects) are used up, even when the objects made before were freed.
-TEST(DeskObjects, TheStatsFileCountsLiveObjectsAndMakesRefusedForWantOfHandles) {
+// Once the segments from 2020h to FFF0h (3,582 objects) are used up, a new object takes the
+// handle freed longest ago; with none free the make gets the nil handle. DESK_STATS writes, at
+// shut-down, the live objects and the makes so refused.
+TEST(DeskObjects, FreedHandlesAreGivenAgainOnlyOnceTheSegmentsRunOut) {
   TempFolder folder;
   Config config = NoLaunch();
   config.statsPath = folder.at("stats");
   DeskState state(config);
   FlatMemory memory;
-  for (int i = 0; i < 3582; ++i) {
-    std::uint32_t keyboard = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
-    ASSERT_NE(keyboard, kNilHandle) << i;
-    if (i != 0) Send(state, memory, kMessageFree, kSelectorHandle, keyboard);
+  std::uint32_t first = NewWindow(state, memory, 4, 65);
+  Send(state, memory, kMessageFree, kSelectorHandle, first);
+  EXPECT_EQ(NewWindow(state, memory, 4, 65), 0x20300000u);  // not the freed 2020h
+  for (int i = 1; i < 3581; ++i) {
+    ASSERT_NE(Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0), kNilHandle) << i;
   }
-  EXPECT_EQ(Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0), kNilHandle);
+  std::uint32_t again = Send(state, memory, kMessageNew, kSelectorKeyboard, 0).at(0);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(state.objects.keyboard(first) != nullptr);
+  EXPECT_FALSE(state.objects.wasWindow(first));
   EXPECT_EQ(NewWindow(state, memory, 4, 65), kNilHandle);
   ShutDown(state);
-  EXPECT_EQ(folder.readFile("stats"), "objects=3 windows=1 keyboards=2 refused=2\n");
+  EXPECT_EQ(folder.readFile("stats"), "objects=3584 windows=2 keyboards=3582 refused=1\n");
 }
 
 }  // namespace
