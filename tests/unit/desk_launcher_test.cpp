@@ -9,33 +9,17 @@
 #include "desk/launch/launcher.h"
 #include "desk/terminal/program_end_pause.h"
 #include "desk_temp_folder.h"
+#include "dvp_image_builder.h"
 
 namespace desk {
 namespace {
 
-struct Fields {
-  std::string title, program;
-  char drive;
-  std::string directory, parameters;
-};
+using dvp_test::Fields;
 
-// A 416-byte image of only these fields, zeros elsewhere (as older files have it, so its window
-// stays open when the program ends), cut to size.
-std::vector<std::uint8_t> Image(const Fields& fields, std::size_t size = 416) {
-  std::vector<std::uint8_t> image(416, 0);
-  std::string title = fields.title + std::string(30 - fields.title.size(), ' ');
-  std::copy(title.begin(), title.end(), image.begin() + 0x02);
-  std::copy(fields.program.begin(), fields.program.end(), image.begin() + 0x24);
-  image[0x64] = std::uint8_t(fields.drive);
-  std::copy(fields.directory.begin(), fields.directory.end(), image.begin() + 0x65);
-  std::copy(fields.parameters.begin(), fields.parameters.end(), image.begin() + 0xA5);
-  image.resize(size);
-  return image;
-}
-
-// The image, closing on exit (byte 17Ch).
+// Images of dvp_test::ImageOf have zeros past their fields, as older files have, so their windows
+// stay open when the program ends. This one closes on exit (byte 17Ch).
 std::vector<std::uint8_t> Closing(std::vector<std::uint8_t> image) {
-  image[0x17C] = 1;
+  image[dvp_layout::kCloseOnExit.offset] = 1;
   return image;
 }
 
@@ -64,7 +48,8 @@ class LauncherTest : public ::testing::Test {
     config_.launch = mode;
     Launcher launcher(config_, *drives_, *trace_);
     std::vector<std::uint16_t> segments;
-    for (const Fields& fields : images) segments.push_back(launcher.start(Image(fields)));
+    for (const Fields& fields : images)
+      segments.push_back(launcher.start(dvp_test::ImageOf(fields)));
     launcher.waitForAll();
     return segments;
   }
@@ -128,8 +113,8 @@ TEST_F(LauncherTest, NoneModeRecordsWithoutStarting) {
   std::vector<std::uint8_t> shortImage(0x20, 0);
   config_.launch = LaunchMode::kNone;
   Launcher launcher(config_, *drives_, *trace_);
-  EXPECT_EQ(launcher.start(Image({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
-  EXPECT_EQ(launcher.start(Image({"", "no-such-program", 0x01, "", ""})), 0x4002);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"", "no-such-program", 0x01, "", ""})), 0x4002);
   EXPECT_EQ(launcher.start(shortImage), 0x4003);
   launcher.waitForAll();
   EXPECT_FALSE(Exists("c/work/marker"));
@@ -151,7 +136,7 @@ TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
          steps.push_back("ended " + title + " " + std::to_string(status));
        },
        [&] { steps.push_back(Exists("c/work/marker") ? "retake" : "retake early"); }});
-  EXPECT_EQ(launcher.start(Image({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
   EXPECT_EQ(steps, (std::vector<std::string>{"release", "ended Touch 0", "retake"}));
   EXPECT_EQ(folder_.readFile("out.trace"),
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
@@ -166,7 +151,8 @@ TEST_F(LauncherTest, ForegroundGoesBackToTheMenuAtOnceWhenTheImageClosesOnExit) 
       {[&] { steps.push_back("release"); },
        [&](const std::string& title, int) { steps.push_back("ended " + title); },
        [&] { steps.push_back("retake"); }});
-  EXPECT_EQ(launcher.start(Closing(Image({"Touch", "touch", 'C', "\\WORK", "marker"}))), 0x4001);
+  EXPECT_EQ(launcher.start(Closing(dvp_test::ImageOf({"Touch", "touch", 'C', "\\WORK", "marker"}))),
+            0x4001);
   EXPECT_EQ(steps, (std::vector<std::string>{"release", "retake"}));
   EXPECT_TRUE(Exists("c/work/marker"));
 }
@@ -177,7 +163,7 @@ TEST_F(LauncherTest, ForegroundKeepsTheTerminalWhenNothingCanStart) {
   int handovers = 0;
   launcher.setTerminalHandover(
       {[&] { ++handovers; }, [&](const std::string&, int) { ++handovers; }, [&] { ++handovers; }});
-  EXPECT_EQ(launcher.start(Image({"", "no-such-program-here", 'C', "\\WORK", ""})), 0);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"", "no-such-program-here", 'C', "\\WORK", ""})), 0);
   EXPECT_EQ(handovers, 0);
 }
 
@@ -205,12 +191,13 @@ class TmuxLauncherTest : public LauncherTest {
 
 TEST_F(TmuxLauncherTest, TheProgramOpensInANewTmuxWindowWithoutAShell) {
   Launcher launcher(config_, *drives_, *trace_);
-  EXPECT_EQ(launcher.start(Image({"Prog", "PROG", 'C', "\\WORK", "-v a;b c;"})), 0x4001);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Prog", "PROG", 'C', "\\WORK", "-v a;b c;"})),
+            0x4001);
   std::string work = folder_.at("c/work");
   EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work +
                                                "/prog\n-v\na;b\nc\\;\n" +
                                                ";\nset-option\n-w\nremain-on-exit\non\n");
-  EXPECT_EQ(launcher.start(Image({"", "PROG", 'C', "\\WORK", ""})), 0x4002);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"", "PROG", 'C', "\\WORK", ""})), 0x4002);
   EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-c\n" + work + "\n--\nenv\n" + work +
                                                "/prog\n;\nset-option\n-w\nremain-on-exit\non\n");
 }
@@ -218,7 +205,8 @@ TEST_F(TmuxLauncherTest, TheProgramOpensInANewTmuxWindowWithoutAShell) {
 TEST_F(TmuxLauncherTest, TheWindowStaysWhenTheProgramEndsUnlessTheImageClosesOnExit) {
   Launcher launcher(config_, *drives_, *trace_);
   std::string work = folder_.at("c/work");
-  EXPECT_EQ(launcher.start(Closing(Image({"Prog", "PROG", 'C', "\\WORK", "x"}))), 0x4001);
+  EXPECT_EQ(launcher.start(Closing(dvp_test::ImageOf({"Prog", "PROG", 'C', "\\WORK", "x"}))),
+            0x4001);
   EXPECT_EQ(folder_.readFile("tmux.args"),
             "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work +
                 "/prog\nx\n;\nset-option\n-w\nremain-on-exit\noff\n");
@@ -227,7 +215,7 @@ TEST_F(TmuxLauncherTest, TheWindowStaysWhenTheProgramEndsUnlessTheImageClosesOnE
 TEST_F(TmuxLauncherTest, ATmuxThatFailsStartsNothing) {
   folder_.writeFile("tmux.status", "1");
   Launcher launcher(config_, *drives_, *trace_);
-  EXPECT_EQ(launcher.start(Image({"Prog", "PROG", 'C', "\\WORK", ""})), 0);
+  EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Prog", "PROG", 'C', "\\WORK", ""})), 0);
   EXPECT_NE(folder_.readFile("out.trace").find("program=\"PROG\" -> 00000000\n"),
             std::string::npos);
 }

@@ -3,29 +3,13 @@
 
 #include <string>
 
+#include "dvp_image_builder.h"
 #include "dvpfile/program_info.h"
 
 namespace dvpfile {
 namespace {
 
-struct Fields {
-  std::string title, program;
-  char drive;
-  std::string directory, parameters;
-};
-
-// A 416-byte image of these fields and zeros, cut to size.
-Image Made(const Fields& fields, std::size_t size = 416) {
-  Image image(416, 0);
-  std::string title = fields.title + std::string(30 - fields.title.size(), ' ');
-  std::copy(title.begin(), title.end(), image.begin() + 0x02);
-  std::copy(fields.program.begin(), fields.program.end(), image.begin() + 0x24);
-  image[0x64] = std::uint8_t(fields.drive);
-  std::copy(fields.directory.begin(), fields.directory.end(), image.begin() + 0x65);
-  std::copy(fields.parameters.begin(), fields.parameters.end(), image.begin() + 0xA5);
-  image.resize(size);
-  return image;
-}
+using dvp_test::Fields;
 
 const Fields kEditor = {"Editor", "C:\\BIN\\ED", 'D', "\\WORK", "-x ?"};
 
@@ -51,7 +35,7 @@ TEST(ProgramInfo, FieldsInsideTheImageAreReadAndTheRestIsEmpty) {
       {0, "", "", 0, "", ""},
   };
   for (const Case& c : cases) {
-    ProgramInfo info = ReadProgramInfo(Made(kEditor, c.size));
+    ProgramInfo info = ReadProgramInfo(dvp_test::ImageOf(kEditor, c.size));
     EXPECT_EQ(info.title, c.title) << c.size;
     EXPECT_EQ(info.program, c.program) << c.size;
     EXPECT_EQ(info.drive, c.drive) << c.size;
@@ -64,7 +48,7 @@ TEST(ProgramInfo, FieldsInsideTheImageAreReadAndTheRestIsEmpty) {
 TEST(ProgramInfo, FullFieldsStopAtTheirSize) {
   Fields full = {std::string(30, 'T'), std::string(64, 'P'), 'C', std::string(64, 'D'),
                  std::string(64, 'A')};
-  ProgramInfo info = ReadProgramInfo(Made(full));
+  ProgramInfo info = ReadProgramInfo(dvp_test::ImageOf(full));
   EXPECT_EQ(info.title, std::string(30, 'T'));
   EXPECT_EQ(info.program, std::string(64, 'P'));
   EXPECT_EQ(info.drive, 'C');
@@ -94,7 +78,7 @@ TEST(ProgramInfo, CloseOnExitIsItsByteOrFlags4Bit7ForAComOrExeProgram) {
       {"WP.EXE", 0x01, 0x00, 380, false},  // the file ends before 17Ch
   };
   for (const Case& c : cases) {
-    Image image = Made({"T", c.program, ' ', "", ""});
+    Image image = dvp_test::ImageOf({"T", c.program, ' ', "", ""});
     image[0x17C] = c.closeByte;
     image[0x18B] = c.flags4;
     image.resize(c.size);
