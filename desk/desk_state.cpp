@@ -102,6 +102,8 @@ void EndOnSignal(DeskState& state, int signal) {
 }
 
 void DumpScreen(DeskState& state) {
+  // Composing the screen is most of the cost of a wait for input: only for a file that takes it.
+  if (!state.screenDump.writes() && !state.screenSvg.writes()) return;
   Screen screen = CurrentScreen(state);
   state.screenDump.append(screen);
   state.screenSvg.write(screen);

@@ -24,6 +24,8 @@ class ScreenDump {
   // Appends "--- screen N" (N from 1) and the screen's 25 lines, and flushes.
   void append(const Screen& screen);
   void close();
+  // Whether append writes anything: a path was given and the dump is not closed.
+  bool writes() const { return file_ != nullptr; }
 
  private:
   std::FILE* file_ = nullptr;

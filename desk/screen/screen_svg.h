@@ -33,6 +33,8 @@ class ScreenSvgFile {
 
   // Replaces the file's content with the picture of screen.
   void write(const Screen& screen);
+  // Whether write writes anything: a path was given.
+  bool writes() const { return !path_.empty(); }
 
  private:
   std::string path_;

@@ -104,16 +104,24 @@ std::size_t NextWrite(const std::uint8_t* data, std::size_t size, std::size_t at
   return next ? std::size_t(static_cast<const std::uint8_t*>(next) - data) : size;
 }
 
-const desk::Config& SessionConfig() {
-  static const desk::Config config = [] {
-    std::string keysPath = fuzz::HostPath("keys");
-    fuzz::WriteFile(keysPath, reinterpret_cast<const std::uint8_t*>(kKeys), sizeof kKeys - 1);
-    desk::Config c;
-    c.keysPath = keysPath;
-    c.launch = desk::LaunchMode::kNone;
-    return c;
+desk::Config MakeConfig(bool picture) {
+  static const std::string keysPath = [] {
+    std::string path = fuzz::HostPath("keys");
+    fuzz::WriteFile(path, reinterpret_cast<const std::uint8_t*>(kKeys), sizeof kKeys - 1);
+    return path;
   }();
-  return config;
+  desk::Config c;
+  c.keysPath = keysPath;
+  if (picture) c.svgPath = fuzz::HostPath("screen.svg");
+  c.launch = desk::LaunchMode::kNone;
+  return c;
+}
+
+// The screen is composed only for a file that takes it; the picture of it costs more than the
+// rest of a run, so one input length in eight has it, at every read.
+const desk::Config& SessionConfig(bool picture) {
+  static const desk::Config configs[2] = {MakeConfig(false), MakeConfig(true)};
+  return configs[picture];
 }
 
 }  // namespace
@@ -122,7 +130,7 @@ const desk::Config& SessionConfig() {
 // write's length is a signed 16-bit number, so longer input is not taken.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2 || size > 0x7FFF) return 0;
-  Session session(SessionConfig());
+  Session session(SessionConfig(size % 8 == 0));
   std::uint32_t window = session.newWindow(data[0], data[1]);
   for (std::size_t at = 2, end; at < size; at = end) {
     end = NextWrite(data, size, at);
