@@ -1,11 +1,14 @@
 // Fuzz target: the whole load of a description file from arbitrary bytes, through the desk's DOS
-// services, and the menu window built from what loaded.
+// services, and the menu window built from what loaded; the input may open with a list of the
+// desk's calls to fail (fault_choice.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "driver/program_state.h"
 #include "dvapi/objects.h"
+#include "fault_choice.h"
 #include "fuzz_desk.h"
 #include "machine/host/interrupt_handler.h"
 #include "menu/menu_window.h"
@@ -17,7 +20,7 @@ namespace {
 const char kFileName[] = "MENU.MDF";
 
 void Check(bool holds, const char* what) {
-  if (!holds) fuzz::Fail(std::string("after a load without a fault: ") + what);
+  if (!holds) fuzz::Fail(std::string("after a load that went on: ") + what);
 }
 
 // What every load that ends without an error box leaves in the model.
@@ -40,9 +43,11 @@ void CheckModel() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteFile(fuzz::DrivePath(kFileName), data, size);
+  std::vector<desk::Fault> faults = fuzz::TakeFaults(data, size);
+  const std::string path = fuzz::DrivePath(kFileName);
+  fuzz::WriteFile(path, data, size);
   fuzz::ResetProgram();
-  fuzz::FuzzDesk desk;
+  fuzz::FuzzDesk desk("", faults);
   SetCommandLineArgument(kFileName);
   try {
     programState.ownWindowHandle = OwnWindow();
@@ -51,9 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckModel();
     BuildMenuWindow(programState.ownWindowHandle, programState.ownKeyboardHandle);
   } catch (const ProgramEnd& end) {
-    // A fault of the file ends the program after its error box, with exit code 0; reading a
-    // file that is there never stops it with an I/O error.
-    if (end.code != 0) fuzz::Fail("the load stopped with exit code " + std::to_string(end.code));
+    // A fault of the file ends the program after its error box, with exit code 0; only a failed
+    // read or close of the file stops it, with that call's DOS error code.
+    if (end.code != 0 && !fuzz::IsInjectedCode(faults, end.code))
+      fuzz::Fail("the load stopped with exit code " + std::to_string(end.code));
   }
+  if (fuzz::ReadFile(path) != std::string(reinterpret_cast<const char*>(data), size))
+    fuzz::Fail("the load changed the description file");
   return 0;
 }

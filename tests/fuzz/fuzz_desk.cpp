@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "driver/program_state.h"
 #include "dvapi/gateway.h"
@@ -66,6 +68,11 @@ void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t si
   if (!file) Fail("cannot write " + path);
 }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 void ResetProgram() {
   std::memset(&MenuModel, 0, sizeof MenuModel);
   std::memset(&programState, 0, sizeof programState);
@@ -83,9 +90,10 @@ void Fail(const std::string& what) {
   std::abort();
 }
 
-FuzzDesk::FuzzDesk(const std::string& keysPath) {
+FuzzDesk::FuzzDesk(const std::string& keysPath, std::vector<desk::Fault> faults) {
   for (char drive = 'A'; drive <= 'Z'; ++drive) config_.drives[drive] = DrivePath("");
   config_.keysPath = keysPath;
+  config_.faults = std::move(faults);
   config_.launch = desk::LaunchMode::kNone;
   desk_ = std::make_unique<desk::Desk>(config_);
   InstallInterruptServer(desk_.get());

@@ -26,6 +26,9 @@ std::string HostPath(const std::string& name);
 // Writes bytes as the file at path.
 void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 
+// The bytes of the file at path ("" when there is none).
+std::string ReadFile(const std::string& path);
+
 // Puts the program's globals back as start-up leaves them, so that no run depends on the last.
 void ResetProgram();
 
@@ -33,10 +36,11 @@ void ResetProgram();
 [[noreturn]] void Fail(const std::string& what);
 
 // A fresh desk with every drive in the drive folder, launching nothing, with keys from the key
-// script at keysPath ("" for none). Installed as the interrupt server for its lifetime.
+// script at keysPath ("" for none) and the calls of faults failing. Installed as the interrupt
+// server for its lifetime.
 class FuzzDesk {
  public:
-  explicit FuzzDesk(const std::string& keysPath = "");
+  explicit FuzzDesk(const std::string& keysPath = "", std::vector<desk::Fault> faults = {});
   ~FuzzDesk();
   FuzzDesk(const FuzzDesk&) = delete;
   FuzzDesk& operator=(const FuzzDesk&) = delete;

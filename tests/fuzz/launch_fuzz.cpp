@@ -1,14 +1,17 @@
 // Fuzz target: the launch rules over arbitrary program information images and item fields, on
-// their own in a guarded buffer, and in the whole launch through the desk.
+// their own in a guarded buffer, and in the whole launch through the desk, which may fail the
+// calls of a fuzzed fault list (fault_choice.h) at the input's front.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/program_state.h"
 #include "dvapi/objects.h"
+#include "fault_choice.h"
 #include "formats/dv_api.h"
 #include "fuzz_desk.h"
 #include "launch_case.h"
@@ -111,7 +114,9 @@ void RulesInGuardedBuffer(const fuzz::LaunchCase& c) {
 // everywhere but the fields the rules fill. Installed as the interrupt server for its lifetime.
 class LaunchWatch : public desk::InterruptServer {
  public:
-  LaunchWatch(const std::string& keysPath, const std::string& file) : desk_(keysPath), file_(file) {
+  LaunchWatch(const std::string& keysPath, const std::string& file,
+              std::vector<desk::Fault> faults)
+      : desk_(keysPath, std::move(faults)), file_(file) {
     InstallInterruptServer(this);
   }
   void serve(std::uint8_t vector, Registers& regs, desk::Stack& stack,
@@ -162,29 +167,33 @@ void SetUpItem(const fuzz::LaunchCase& c) {
 }
 
 // The whole launch of the item: the file through DOS, the rules, the prompt answered from the
-// key script, and the start. A launch never ends the program.
-void WholeLaunch(const fuzz::LaunchCase& c) {
-  fuzz::WriteFile(fuzz::DrivePath(kDvpName), reinterpret_cast<const std::uint8_t*>(c.file.data()),
-                  c.file.size());
+// key script, and the start. A launch ends the program only with the I/O-error stop of a failed
+// close, and changes no file.
+void WholeLaunch(const fuzz::LaunchCase& c, const std::vector<desk::Fault>& faults) {
+  const std::string dvpPath = fuzz::DrivePath(kDvpName);
+  fuzz::WriteFile(dvpPath, reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size());
   std::string script = KeyScript(c.answer);
   std::string keysPath = fuzz::HostPath("keys");
   fuzz::WriteFile(keysPath, reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
   fuzz::ResetProgram();
   SetUpItem(c);
-  LaunchWatch desk(keysPath, c.file);
+  LaunchWatch desk(keysPath, c.file, faults);
   try {
     programState.ownWindowHandle = OwnWindow();
     LaunchSelectedItem(1, programState.ownWindowHandle);
   } catch (const ProgramEnd& end) {
-    fuzz::Fail("the launch ended the program with exit code " + std::to_string(end.code));
+    if (!fuzz::IsInjectedCode(faults, end.code))
+      fuzz::Fail("the launch ended the program with exit code " + std::to_string(end.code));
   }
+  if (fuzz::ReadFile(dvpPath) != c.file) fuzz::Fail("the launch changed the file");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<desk::Fault> faults = fuzz::TakeFaults(data, size);
   fuzz::LaunchCase c = fuzz::ParseLaunchCase(data, size);
   RulesInGuardedBuffer(c);
-  WholeLaunch(c);
+  WholeLaunch(c, faults);
   return 0;
 }

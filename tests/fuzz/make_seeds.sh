@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 sessions=../sessions
-mkdir -p corpus/description corpus/key_script corpus/window_stream corpus/launch corpus/dvp_file
+mkdir -p corpus/description corpus/key_script corpus/window_stream corpus/launch corpus/dvp_file \
+  corpus/field_table
 
 for dir in "$sessions"/*/; do
   name=$(basename "$dir")
@@ -35,6 +36,23 @@ for trace in "$sessions"/*/expected.trace; do
       done
     } >"corpus/window_stream/$name-${handle:0:4}"
   done
+done
+
+# Field tables (the layout is in field_table_fuzz.cpp): each window's streams written at once,
+# then steps: a key and a read, a changed byte and a read, a click and a read, the commands and
+# a status query, and a read of keys gone.
+steps='\x03\x00\x05\x01\x00\x10\x41\x01\x03\x02\x03\x28\x01\x02\x00\x02\x02\x01\x00'
+steps+='\x02\x02\x00\x04\x03\x00\x00\x01\x03\x01\x20\x21\x01\x01'
+for seed in corpus/window_stream/*; do
+  [[ -f $seed ]] || continue
+  size=$(($(stat -c %s "$seed") - 2))
+  ((size < 1024)) || continue
+  {
+    head -c 2 "$seed"
+    byte $((size % 256)); byte $((size / 256))
+    tail -c +3 "$seed"
+    printf "$steps"
+  } >"corpus/field_table/$(basename "$seed")"
 done
 
 # Launch cases (the layout is in launch_case.h): PATH, PARM, DVP, the current drive and
@@ -67,6 +85,27 @@ long=$(mktemp)
 trap 'rm -f "$long"' EXIT
 { cat "$rules/ASK.DVP"; printf 'y%.0s' {1..184}; } >"$long"
 launch_case longer_than_read '' 'given' C '' '' "$long"
+
+# Inputs with a fault list in front (fault_choice.h): FAh, the count, then call, N - 1 and the
+# code (0: the call's own) per fault. Calls: 0 open, 1 read, 2 close, 3 write, 4 getcwd, 5 shrink,
+# 6 newwindow, 7 newkeyboard, 8 start, 9 readkey.
+faulted() {  # OUTPUT INPUT CALL N [CALL N]...
+  local output=$1 input=$2
+  shift 2
+  {
+    byte 250; byte $(($# / 2))
+    while (($#)); do byte "$1"; byte $(($2 - 1)); byte 0; shift 2; done
+    cat "$input"
+  } >"$output"
+}
+demo=corpus/description/example_demo.mdf
+faulted corpus/description/fault_open "$demo" 0 1
+faulted corpus/description/fault_read "$demo" 1 2
+faulted corpus/description/fault_close "$demo" 2 1
+for call in 4 6 7 8 9; do
+  faulted "corpus/launch/fault_$call" corpus/launch/prompt_answered "$call" 1
+done
+faulted corpus/launch/fault_close_and_start corpus/launch/parameters_given 2 1 8 1
 
 # Program information files, each after a change (layout in dvp_file_fuzz.cpp): field 6 (the
 # drive) set to "C", and field 10 (the text pages) to "2".

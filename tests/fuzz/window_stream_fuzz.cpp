@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "desk/core/config.h"
-#include "desk/desk.h"
+#include "desk_session.h"
 #include "formats/dv_api.h"
 #include "fuzz_desk.h"
-#include "machine/host/message_stack.h"
-#include "tests/unit/fake_memory.h"
 
 namespace {
 
@@ -28,63 +26,22 @@ const char kKeys[] =
     "click right 24 79\n"
     "key Enter\n";
 
-constexpr std::uint32_t kData = 0x10000000;   // 1000:0000, where each write's bytes lie
-constexpr std::uint32_t kTitle = 0x20000000;  // 2000:0000, the window's title
+constexpr std::uint32_t kData = 0x10000000;  // 1000:0000, where each write's bytes lie
 constexpr std::size_t kGuard = 8;
 
-// Kept from run to run: the desk reads only what the run wrote. An access past the end of a
-// segment, which the desk never makes, throws and so ends the run as a crash.
-fakes::FlatMemory& SharedMemory() {
-  static fakes::FlatMemory* memory = new fakes::FlatMemory;
-  return *memory;
-}
-
-struct Session {
-  desk::Desk desk;
-  fakes::FlatMemory& memory = SharedMemory();
-
-  explicit Session(const desk::Config& config) : desk(config) {}
-
-  // Interrupt 15h, AH = 12h, with the stack as the message call leaves it (the last value the
-  // message's first to pop); returns what the desk left there.
-  std::vector<std::uint32_t> call(std::uint16_t bx, std::vector<std::uint32_t> values) {
-    MessageStack stack;
-    stack.values = std::move(values);
-    Registers regs{};
-    regs.AH = dv_api::kMessageCall;
-    regs.BX = bx;
-    desk.serve(dv_api::kInterrupt, regs, stack, memory);
-    return stack.values;
-  }
-
-  // A message to handle: its parameters, slot 1 deepest, then the handle.
-  void message(std::uint16_t bx, std::uint32_t handle, std::vector<std::uint32_t> parameters = {}) {
-    parameters.push_back(handle);
-    call(bx, std::move(parameters));
-  }
-
-  std::uint32_t newWindow(std::uint8_t rows, std::uint8_t columns) {
-    memory.write(kTitle, "Fuzz", 4);
-    std::vector<std::uint32_t> left =
-        call(MessageBx(kMessageNew, kSelectorWindow), {kTitle, 4, rows, columns, 0, 0, 0, 0});
-    return left.empty() ? 0 : left.back();
-  }
-
-  std::uint32_t newKeyboard() {
-    std::vector<std::uint32_t> left = call(MessageBx(kMessageNew, kSelectorKeyboard), {});
-    return left.empty() ? 0 : left.back();
-  }
+struct Session : fuzz::DeskSession {
+  using DeskSession::DeskSession;
 
   // Every write's bytes lie at kData. A query's answer goes into the stream itself, and the desk
   // works on a field table in place, where a stream that defined one lay (what lies there now
   // is the program's business, as under DESQview): so no byte past the furthest any write has
   // reached may change.
-  void write(std::uint32_t window, const std::uint8_t* bytes, std::size_t count) {
+  void writeBytes(std::uint32_t window, const std::uint8_t* bytes, std::size_t count) {
     const std::uint8_t guard[kGuard] = {0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5};
     memory.write(kData, bytes, count);
     reach = std::max(reach, count);
     memory.write(kData + std::uint32_t(reach), guard, kGuard);
-    message(MessageBx(kMessageWrite, kSelectorHandle), window, {kData, std::uint32_t(count)});
+    write(window, kData, count);
     std::uint8_t after[kGuard];
     memory.read(kData + std::uint32_t(reach), after, kGuard);
     if (std::memcmp(after, guard, kGuard) != 0) fuzz::Fail("the desk wrote past the streams");
@@ -134,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t window = session.newWindow(data[0], data[1]);
   for (std::size_t at = 2, end; at < size; at = end) {
     end = NextWrite(data, size, at);
-    session.write(window, data + at, end - at);
+    session.writeBytes(window, data + at, end - at);
   }
   std::uint32_t keyboard = session.newKeyboard();
   session.message(MessageBx(kMessageOpen, kSelectorHandle), keyboard, {window});
