@@ -172,8 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.at += length;
 
   std::string script = KeyScript(in);
-  fuzz::WriteFile(KeysPath(), reinterpret_cast<const std::uint8_t*>(script.data()),
-                  script.size());
+  fuzz::WriteFile(KeysPath(), reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
   desk::Config config;
   config.keysPath = KeysPath();
   config.launch = desk::LaunchMode::kNone;

@@ -114,8 +114,7 @@ void RulesInGuardedBuffer(const fuzz::LaunchCase& c) {
 // everywhere but the fields the rules fill. Installed as the interrupt server for its lifetime.
 class LaunchWatch : public desk::InterruptServer {
  public:
-  LaunchWatch(const std::string& keysPath, const std::string& file,
-              std::vector<desk::Fault> faults)
+  LaunchWatch(const std::string& keysPath, const std::string& file, std::vector<desk::Fault> faults)
       : desk_(keysPath, std::move(faults)), file_(file) {
     InstallInterruptServer(this);
   }
