@@ -22,6 +22,9 @@ constexpr std::uint32_t kCommand = 0x30000000;  // 3000:0000, the streams of sin
 constexpr std::size_t kMaxStream = 1024;
 constexpr std::size_t kGuard = 16;
 constexpr std::uint8_t kGuardByte = 0xA5;
+// A run takes at most this many steps: a read costs as much as a whole run of another target, and
+// more steps than a menu's session has find nothing new but slow every run down.
+constexpr int kMaxSteps = 64;
 
 // The input taken byte by byte; past its end every byte is 0.
 struct Bytes {
@@ -69,7 +72,7 @@ std::string EventLine(Bytes& in) {
 // input first, in their order.
 std::string KeyScript(Bytes in) {
   std::string script;
-  while (!in.done()) {
+  for (int steps = 0; !in.done() && steps < kMaxSteps; ++steps) {
     std::uint8_t step = in.next();
     switch (step % kStepCount) {
       case kPoke:
@@ -162,7 +165,7 @@ struct Run {
 // the stream that defines the table, written at 1000:0000; then steps, each a byte (modulo 5)
 // and what it takes: 0 poke OFFSET VALUE (a byte of the stream changed by the program, offset
 // modulo the stream's length), 1 a read, 2 command WHICH NUMBER, 3 an event of the key script
-// (EventLine), 4 a status query.
+// (EventLine), 4 a status query. Steps after the 64th are not taken.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in{data, size};
   std::uint8_t rows = in.next(), columns = in.next();
@@ -187,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.session.memory.put(kTable, written);
   run.session.write(run.window, kTable, length);
 
-  while (!in.done()) {
+  for (int steps = 0; !in.done() && steps < kMaxSteps; ++steps) {
     std::uint8_t step = in.next();
     switch (step % kStepCount) {
       case kPoke: {
