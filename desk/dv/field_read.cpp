@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "desk/guest/guest.h"
 #include "desk/window/field_edit.h"
 #include "desk/window/menu_click.h"
 #include "desk/window/menu_keys.h"
@@ -75,7 +76,8 @@ ReadResult End(FieldManager& m, std::uint8_t status) {
   ShowEcho(m);
   FieldTable& table = m.window.fields;
   table.currentSelect = std::uint8_t(m.menu.pointer + 1);
-  ReadResult result{FieldReadAnswer(m.window), status};
+  // No more than the desk's area takes: the read's answer goes there.
+  ReadResult result{FieldReadAnswer(m.window, kDeskAreaSize), status};
   if (table.bits & kClearModifiedOnReturn) {
     for (FieldEntry& entry : table.entries) entry.type &= std::uint8_t(~kModifiedBit);
   }

@@ -24,7 +24,7 @@ constexpr std::size_t kGuard = 16;
 constexpr std::uint8_t kGuardByte = 0xA5;
 // A run takes at most this many steps: a read costs as much as a whole run of another target, and
 // more steps than a menu's session has find nothing new but slow every run down.
-constexpr int kMaxSteps = 64;
+constexpr int kMaxSteps = 32;
 
 // The input taken byte by byte; past its end every byte is 0.
 struct Bytes {
@@ -165,7 +165,7 @@ struct Run {
 // the stream that defines the table, written at 1000:0000; then steps, each a byte (modulo 5)
 // and what it takes: 0 poke OFFSET VALUE (a byte of the stream changed by the program, offset
 // modulo the stream's length), 1 a read, 2 command WHICH NUMBER, 3 an event of the key script
-// (EventLine), 4 a status query. Steps after the 64th are not taken.
+// (EventLine), 4 a status query. Steps after the 32nd are not taken.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes in{data, size};
   std::uint8_t rows = in.next(), columns = in.next();

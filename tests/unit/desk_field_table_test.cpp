@@ -1,10 +1,13 @@
 // Field tables: their layout, the table kept in the caller's memory, and the read formats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "desk/dv/field_table_home.h"
+#include "desk/guest/guest.h"
 #include "desk/window/field_table.h"
 #include "desk/window/read_answer.h"
 #include "desk_rig.h"
@@ -177,6 +180,22 @@ TEST(ReadAnswer, TheHeadersFormatBitsChooseWhatAReadReturns) {
   for (const Case& c : cases) {
     EXPECT_EQ(FieldReadAnswer(AnswerWindow(c.bits)), c.answer) << c.name;
   }
+}
+
+TEST(ReadAnswer, AnAnswerWithALimitIsTheWholeAnswerCutThere) {
+  for (std::uint8_t bits : {0x01, 0x02, 0x03, 0x0B}) {
+    Window window = AnswerWindow(bits);
+    Bytes whole = FieldReadAnswer(window);
+    for (std::size_t limit = 0; limit <= whole.size() + 1; ++limit) {
+      Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(std::min(limit, whole.size())));
+      EXPECT_EQ(FieldReadAnswer(window, limit), cut) << int(bits) << " " << limit;
+    }
+  }
+  // A rectangle far past the window is not built whole.
+  Window wide = MakeWindow("", 1, 2);
+  wide.fields.bits = 0x01;
+  wide.fields.entries = {{0, 0, 255, 255, 0x80, 0, 0, 0}};
+  EXPECT_EQ(FieldReadAnswer(wide, kDeskAreaSize).size(), kDeskAreaSize);
 }
 
 TEST(ReadAnswer, CellsOutsideTheBufferReadAsBlanks) {
