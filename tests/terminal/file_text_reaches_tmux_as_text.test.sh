@@ -12,13 +12,6 @@ source "$(dirname "$0")/harness.sh"
 tmux_ set-environment -g RUN "tmux -L $socket set-option -ga @ran ,"
 attach_client
 
-# A blank-padded title of 30 bytes, whatever its bytes.
-title_field() {
-  local count
-  count=$(printf '%s' "$1" | wc -c)
-  printf '%s%*s' "$1" $((30 - count)) ''
-}
-
 # The cases: ID, title, directory on drive C, program, parameters, the window's expected name.
 # The marker writes the folder it ran in and its words.
 job='#(${RUN}'
@@ -41,7 +34,7 @@ words=($'\narg=one' $'\narg=#(${RUN}parm)\narg=x;' '' '' '' '' $'\narg=;')
   echo "TITLE='Terminal test'"
   for i in "${!ids[@]}"; do
     make_dvp "$scratch/${ids[i]}.DVP" x "${programs[i]}" " " "${directories[i]}" "${parameters[i]}"
-    put "$scratch/${ids[i]}.DVP" 2 "$(title_field "${titles[i]}")"
+    put_title "$scratch/${ids[i]}.DVP" "${titles[i]}"
     echo ":ITEM ID=${ids[i]} DESC='Case ${ids[i]}' DVP=${ids[i]}.DVP"
   done
 } > "$scratch/hostile.mdf"

@@ -69,6 +69,13 @@ make_dvp() {
   put "$1" 165 "$6"
 }
 
+# Writes a title of any bytes into a program information file, padded with blanks to its 30.
+put_title() {
+  local count
+  count=$(printf '%s' "$2" | wc -c)
+  put "$1" 2 "$(printf '%s%*s' "$2" $((30 - count)) '')"
+}
+
 # The menu: the marker program with fixed parameters in C:\work, the marker with parameters typed
 # at a prompt, a program that is not there, and one that waits for a signal. Drive C is the
 # scratch folder, its current place.

@@ -74,6 +74,16 @@ TEST_F(LauncherTest, SpawnRunsTheProgramInItsDirectoryWithItsParameters) {
             "-> 40010000\n");
 }
 
+// No shell stands between the file and the program: what a shell would act on is each word's bytes.
+TEST_F(LauncherTest, ShellCharactersReachTheProgramAsBytes) {
+  const char* parameters = "$(touch${IFS}ran) ;a >b |c `d` #e \x1b\x82";
+  EXPECT_EQ(Start(LaunchMode::kSpawn, {{"", "touch", 'C', "\\WORK", parameters}}),
+            Segments{0x4001});
+  for (const char* name : {"$(touch${IFS}ran)", ";a", ">b", "|c", "`d`", "#e", "\x1b\x82"})
+    EXPECT_TRUE(Exists(std::string("c/work/") + name)) << name;
+  EXPECT_FALSE(Exists("c/work/ran"));
+}
+
 TEST_F(LauncherTest, StandardInputIsTheNullDevice) {
   // cp -P copies the link that names the process's standard input.
   Start(LaunchMode::kSpawn, {{"", "cp", 'C', "\\work", "-P /proc/self/fd/0 stdin"}});
