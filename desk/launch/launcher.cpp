@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "desk/launch/program_path.h"
+#include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
 
 extern char** environ;
@@ -77,28 +78,24 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
-// A word as tmux takes it from its command line: a word that ends in a semicolon would end the
-// tmux command there, unless the semicolon is escaped.
-std::string TmuxWord(std::string word) {
-  if (!word.empty() && word.back() == ';') word.insert(word.size() - 1, 1, '\\');
-  return word;
-}
-
-// The command that has tmux open a new window for the program in folder, named after the
-// application's title, and then set the window's remain-on-exit: on keeps it, with the program's
-// last output, when the program ends, unless the image closes on exit. Both commands run in one
-// go in the tmux server, before it can see the program end; the second applies to the current
-// window, which new-window has just made the new one. tmux runs a lone command through its shell
-// and execs two words or more directly, so a program without parameters starts through env.
+// The command that has tmux open a new window for the program, named after the application's
+// title, and then set the window's remain-on-exit: on keeps it, with the program's last output,
+// when the program ends, unless the image closes on exit. Both commands run in one go in the tmux
+// server, before it can see the program end; the second applies to the current window, which
+// new-window has just made the new one. The window starts in the folder tmux itself is started in
+// (RunInTmux), as new-window without -c does: a folder given with -c would be expanded as a format.
+// The title goes through TmuxWindowName, the program and its arguments through TmuxCommandWord
+// (outside_text.h). tmux runs a lone command through its shell and execs two words or more
+// directly, so a program without parameters starts through env.
 std::vector<std::string> TmuxCommand(const ProgramInfo& info, const std::string& program,
-                                     const std::vector<std::string>& arguments,
-                                     const std::string& folder) {
-  std::vector<std::string> command{"tmux", "new-window", "-c", TmuxWord(folder)};
-  if (!info.title.empty()) command.insert(command.end(), {"-n", TmuxWord(info.title)});
+                                     const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"tmux", "new-window"};
+  std::string name = TmuxWindowName(info.title);
+  if (!name.empty()) command.insert(command.end(), {"-n", name});
   command.push_back("--");
   if (arguments.empty()) command.push_back("env");
-  command.push_back(TmuxWord(program));
-  for (const std::string& argument : arguments) command.push_back(TmuxWord(argument));
+  command.push_back(TmuxCommandWord(program));
+  for (const std::string& argument : arguments) command.push_back(TmuxCommandWord(argument));
   command.insert(command.end(),
                  {";", "set-option", "-w", "remain-on-exit", info.closeOnExit ? "off" : "on"});
   return command;
@@ -129,7 +126,7 @@ std::vector<std::string> CommandOf(const HostStart& host) {
 }
 
 bool RunInTmuxWindow(const HostStart& host) {
-  return RunInTmux(TmuxCommand(host.info, host.program, host.arguments, host.folder), host.folder);
+  return RunInTmux(TmuxCommand(host.info, host.program, host.arguments), host.folder);
 }
 
 // The terminal is the program's until it ends: meanwhile SIGINT from the keyboard is its alone,

@@ -9,12 +9,14 @@
 
 #include <cstdio>
 
+#include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
 
 namespace desk {
 
 std::string ProgramEndLine(const std::string& title, int status) {
-  std::string name = title.empty() ? "The program" : title;
+  std::string name = TerminalText(title);
+  if (name.empty()) name = "The program";
   std::string how;
   if (status >= 0 && WIFEXITED(status)) {
     how = "ended with exit status " + std::to_string(WEXITSTATUS(status));

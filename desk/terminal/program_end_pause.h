@@ -7,7 +7,8 @@
 namespace desk {
 
 // The line that tells how the program ended: its exit status, or the signal that ended it
-// (status as waitpid gives it; below 0 when it could not be waited for).
+// (status as waitpid gives it; below 0 when it could not be waited for). The title, from the
+// program information file, is shown as TerminalText (outside_text.h).
 std::string ProgramEndLine(const std::string& title, int status);
 
 // Writes the end line to the terminal and waits for one key on standard input, or for a signal

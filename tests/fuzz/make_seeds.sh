@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Makes the fuzz targets' seed corpora from the tests' fixtures: the sessions' description files
 # and key scripts, the window streams of their traces, cases of the launch built from their
-# items and program information files, and those files and the examples' for dvp_file. Seeds are rewritten by name; other files in the corpora
+# items and program information files, and those files and the examples' for dvp_file, and
+# hostile titles for outside_text. Seeds are rewritten by name; other files in the corpora
 # (the inputs of findings) stay.
 set -euo pipefail
 cd "$(dirname "$0")"
 sessions=../sessions
 mkdir -p corpus/description corpus/key_script corpus/window_stream corpus/launch corpus/dvp_file \
-  corpus/field_table
+  corpus/field_table corpus/outside_text
 
 for dir in "$sessions"/*/; do
   name=$(basename "$dir")
@@ -106,6 +107,14 @@ for call in 4 6 7 8 9; do
   faulted "corpus/launch/fault_$call" corpus/launch/prompt_answered "$call" 1
 done
 faulted corpus/launch/fault_close_and_start corpus/launch/parameters_given 2 1 8 1
+
+# Texts for the terminal and tmux: a title with a format job, a format variable and a semicolon
+# at its end, escape sequences and BEL, code page 437 letters, a zero inside, and a whole title.
+printf '#(touch x) #{session_name};' >corpus/outside_text/formats
+printf '\033]0;PWNED\007\033[2J\233' >corpus/outside_text/escapes
+printf 'Caf\202 \234 \\;' >corpus/outside_text/code_page
+printf 'Old\000   ' >corpus/outside_text/zero
+printf 'Title#of#thirty#bytes#no#blank' >corpus/outside_text/whole_title
 
 # Program information files, each after a change (layout in dvp_file_fuzz.cpp): field 6 (the
 # drive) set to "C", and field 10 (the text pages) to "2".

@@ -14,13 +14,20 @@ timeout_seconds=${TERMINAL_TEST_TIMEOUT:-60}
 scratch=$(mktemp -d)
 scratch=$(cd "$scratch" && pwd -P)
 socket="skipjack-test-$$"
+client_socket="skipjack-test-client-$$"
 
 tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
+client_tmux() { tmux -u -L "$client_socket" -f /dev/null "$@"; }
+# Ends a private tmux server and removes its socket.
+end_server() {
   local path
-  path=$(tmux_ display -p '#{socket_path}' 2>/dev/null)
-  tmux_ kill-server 2>/dev/null
+  path=$("$1" display -p '#{socket_path}' 2>/dev/null)
+  "$1" kill-server 2>/dev/null
   [[ -n "$path" ]] && rm -f "$path"
+}
+cleanup() {
+  end_server client_tmux
+  end_server tmux_
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -62,6 +69,13 @@ make_dvp() {
   put "$1" 165 "$6"
 }
 
+# Writes a title of any bytes into a program information file, padded with blanks to its 30.
+put_title() {
+  local count
+  count=$(printf '%s' "$2" | wc -c)
+  put "$1" 2 "$(printf '%s%*s' "$2" $((30 - count)) '')"
+}
+
 # The menu: the marker program with fixed parameters in C:\work, the marker with parameters typed
 # at a prompt, a program that is not there, and one that waits for a signal. Drive C is the
 # scratch folder, its current place.
@@ -100,6 +114,16 @@ tmux_ new-session -d -x 80 -y 25 -s test -c "$scratch" -- \
 pane_size() { tmux_ display -p -t test:0 '#{pane_width}x#{pane_height}'; }
 pane_is_80x25() { [[ "$(pane_size)" == 80x25 ]]; }
 wait_until "the pane is 80x25" pane_is_80x25
+
+# Attaches a client to the test session, as a user's terminal would be, and waits until the
+# session has it: a second private server whose one pane, of 80x25, runs `tmux attach`. tmux runs
+# the jobs of the formats it expands (#(...)) while a client is attached.
+attach_client() {
+  client_tmux new-session -d -x 80 -y 25 -s client -- \
+    tmux -u -L "$socket" -f /dev/null attach -t test \; set-option -g status off
+  wait_until "a client is attached" eval '[[ -n "$(tmux_ list-clients -t test)" ]]'
+  wait_until "the pane is 80x25" pane_is_80x25
+}
 
 # Types a command line into the shell.
 type_line() { tmux_ send-keys -t test:0 -l -- "$1" && tmux_ send-keys -t test:0 Enter; }

@@ -74,6 +74,16 @@ TEST_F(LauncherTest, SpawnRunsTheProgramInItsDirectoryWithItsParameters) {
             "-> 40010000\n");
 }
 
+// No shell stands between the file and the program: what a shell would act on is each word's bytes.
+TEST_F(LauncherTest, ShellCharactersReachTheProgramAsBytes) {
+  const char* parameters = "$(touch${IFS}ran) ;a >b |c `d` #e \x1b\x82";
+  EXPECT_EQ(Start(LaunchMode::kSpawn, {{"", "touch", 'C', "\\WORK", parameters}}),
+            Segments{0x4001});
+  for (const char* name : {"$(touch${IFS}ran)", ";a", ">b", "|c", "`d`", "#e", "\x1b\x82"})
+    EXPECT_TRUE(Exists(std::string("c/work/") + name)) << name;
+  EXPECT_FALSE(Exists("c/work/ran"));
+}
+
 TEST_F(LauncherTest, StandardInputIsTheNullDevice) {
   // cp -P copies the link that names the process's standard input.
   Start(LaunchMode::kSpawn, {{"", "cp", 'C', "\\work", "-P /proc/self/fd/0 stdin"}});
@@ -167,14 +177,15 @@ TEST_F(LauncherTest, ForegroundKeepsTheTerminalWhenNothingCanStart) {
   EXPECT_EQ(handovers, 0);
 }
 
-// A tmux on the PATH that writes its arguments, one a line, to tmux.args and exits with the
-// status in tmux.status.
+// A tmux on the PATH that writes its arguments, one a line, to tmux.args and the folder it runs in
+// to tmux.folder, and exits with the status in tmux.status.
 class TmuxLauncherTest : public LauncherTest {
  protected:
   TmuxLauncherTest() {
     folder_.makeFolder("bin");
     folder_.writeFile("bin/tmux", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + folder_.at("tmux.args") +
-                                      "\nexit $(cat " + folder_.at("tmux.status") + ")\n");
+                                      "\npwd > " + folder_.at("tmux.folder") + "\nexit $(cat " +
+                                      folder_.at("tmux.status") + ")\n");
     folder_.writeFile("tmux.status", "0");
     std::filesystem::permissions(folder_.at("bin/tmux"), std::filesystem::perms::owner_all);
     folder_.writeFile("c/work/prog", "");
@@ -194,12 +205,30 @@ TEST_F(TmuxLauncherTest, TheProgramOpensInANewTmuxWindowWithoutAShell) {
   EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Prog", "PROG", 'C', "\\WORK", "-v a;b c;"})),
             0x4001);
   std::string work = folder_.at("c/work");
-  EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work +
+  EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-n\nProg\n--\n" + work +
                                                "/prog\n-v\na;b\nc\\;\n" +
                                                ";\nset-option\n-w\nremain-on-exit\non\n");
   EXPECT_EQ(launcher.start(dvp_test::ImageOf({"", "PROG", 'C', "\\WORK", ""})), 0x4002);
-  EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-c\n" + work + "\n--\nenv\n" + work +
-                                               "/prog\n;\nset-option\n-w\nremain-on-exit\non\n");
+  EXPECT_EQ(folder_.readFile("tmux.args"),
+            "new-window\n--\nenv\n" + work + "/prog\n;\nset-option\n-w\nremain-on-exit\non\n");
+  EXPECT_EQ(folder_.readFile("tmux.folder"), work + "\n");
+}
+
+// tmux expands a window name and a -c folder as formats: the title's # are doubled, its controls
+// and code page 437 letters are text, and the folder is the one tmux runs in, never a word.
+TEST_F(TmuxLauncherTest, FileTextReachesTmuxOnlyAsText) {
+  folder_.makeFolder("c/h#(x)");
+  folder_.writeFile("c/h#(x)/p#(y);", "");
+  std::filesystem::permissions(folder_.at("c/h#(x)/p#(y);"), std::filesystem::perms::owner_all);
+  Launcher launcher(config_, *drives_, *trace_);
+  EXPECT_EQ(launcher.start(
+                dvp_test::ImageOf({"#(x)\x1b]0;T\x07\x82;", "p#(y);", 'C', "\\h#(x)", "#{z} ;"})),
+            0x4001);
+  std::string home = folder_.at("c/h#(x)");
+  EXPECT_EQ(folder_.readFile("tmux.args"), "new-window\n-n\n##(x)←]0;T•é\\;\n--\n" + home +
+                                               "/p#(y)\\;\n#{z}\n\\;\n" +
+                                               ";\nset-option\n-w\nremain-on-exit\non\n");
+  EXPECT_EQ(folder_.readFile("tmux.folder"), home + "\n");
 }
 
 TEST_F(TmuxLauncherTest, TheWindowStaysWhenTheProgramEndsUnlessTheImageClosesOnExit) {
@@ -207,9 +236,9 @@ TEST_F(TmuxLauncherTest, TheWindowStaysWhenTheProgramEndsUnlessTheImageClosesOnE
   std::string work = folder_.at("c/work");
   EXPECT_EQ(launcher.start(Closing(dvp_test::ImageOf({"Prog", "PROG", 'C', "\\WORK", "x"}))),
             0x4001);
-  EXPECT_EQ(folder_.readFile("tmux.args"),
-            "new-window\n-c\n" + work + "\n-n\nProg\n--\n" + work +
-                "/prog\nx\n;\nset-option\n-w\nremain-on-exit\noff\n");
+  EXPECT_EQ(
+      folder_.readFile("tmux.args"),
+      "new-window\n-n\nProg\n--\n" + work + "/prog\nx\n;\nset-option\n-w\nremain-on-exit\noff\n");
 }
 
 TEST_F(TmuxLauncherTest, ATmuxThatFailsStartsNothing) {
@@ -235,6 +264,13 @@ TEST(ProgramEndLineTest, TellsHowTheProgramEndedAndWhatToPress) {
       {"List", 2 << 8, "[List ended with exit status 2: press any key to return to the menu]"},
       {"Top", SIGTERM, "[Top was ended by signal 15: press any key to return to the menu]"},
       {"", -1, "[The program ended: press any key to return to the menu]"},
+      // The title is text from a file: the terminal gets it as text, in UTF-8.
+      {"\x1b]0;PWNED\x07 \x82", 0,
+       "[←]0;PWNED• é ended with exit status 0: press any key to return to the menu]"},
+      {std::string("Old\0", 4), 0,
+       "[Old ended with exit status 0: press any key to return to the menu]"},
+      {std::string("\0", 1), 0,
+       "[The program ended with exit status 0: press any key to return to the menu]"},
   };
   for (const Case& c : cases) EXPECT_EQ(desk::ProgramEndLine(c.title, c.status), c.expected);
 }
