@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "desk/core/host_files.h"
 #include "desk/launch/dos_loader_image.h"
 #include "desk/launch/dosbox_setup.h"
 
@@ -20,11 +21,6 @@ extern char** environ;
 
 namespace desk {
 namespace {
-
-bool IsDirectory(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool IsRegularFile(const std::string& path) {
   struct stat info;
