@@ -13,8 +13,8 @@ constexpr uint8_t kInterrupt = 0x21;
 // The functions (AH).
 constexpr uint8_t kSelectDrive = 0x0E;       // DL the drive, 0 for A; reports nothing
 constexpr uint8_t kCurrentDrive = 0x19;      // AL the current drive, 0 for A
-constexpr uint8_t kSetDate = 0x2B;           // also DESQview's presence check (dv_api.h)
 constexpr uint8_t kParseFileName = 0x29;     // DS:SI the text, ES:DI the FCB to fill
+constexpr uint8_t kSetDate = 0x2B;           // also DESQview's presence check (dv_api.h)
 constexpr uint8_t kChangeDirectory = 0x3B;   // DS:DX the zero-ended path
 constexpr uint8_t kOpen = 0x3D;              // DS:DX the zero-ended name, AL the access mode
 constexpr uint8_t kClose = 0x3E;             // BX the handle
