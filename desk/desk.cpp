@@ -2,6 +2,7 @@
 #include "desk/desk.h"
 
 #include "desk/desk_state.h"
+#include "formats/dos_api.h"
 #include "formats/dv_api.h"
 
 namespace desk {
@@ -23,7 +24,7 @@ Desk::~Desk() = default;
 
 void Desk::serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory) {
   switch (vector) {
-    case 0x21:
+    case dos_api::kInterrupt:
       return state_->dos.serve(regs, memory);
     case dv_api::kInterrupt:
       return ServeInterrupt15(*state_, regs, stack, memory);

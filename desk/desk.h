@@ -19,7 +19,8 @@ class Desk : public InterruptServer {
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
-  // Serves one interrupt (10h, 15h or 21h; any other is traced and left alone).
+  // Serves one interrupt: 15h (DESQview) or 21h (DOS). Any other, 10h among them (DESQview's
+  // video calls, which the desk's screen does not need), is traced as unknown and left alone.
   void serve(std::uint8_t vector, Registers& regs, Stack& stack, Memory& memory) override;
 
   // True once the program has ended through DOS function 4Ch; exitCode() is its code.

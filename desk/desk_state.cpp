@@ -1,8 +1,8 @@
 // Building the desk's state, and the helpers its services share.
 #include "desk/desk_state.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "desk/screen/screen_cursor.h"
@@ -44,10 +44,14 @@ std::unique_ptr<TerminalScreen> MakeTerminal(const Config& config) {
 void WriteStats(const DeskState& state) {
   if (state.config.statsPath.empty()) return;
   const ObjectTable& objects = state.objects;
-  std::ofstream file(state.config.statsPath, std::ios::trunc);
-  file << "objects=" << objects.windowCount() + objects.keyboardCount()
-       << " windows=" << objects.windowCount() << " keyboards=" << objects.keyboardCount()
-       << " refused=" << objects.refusedCount() << "\n";
+  // Through stdio, not a file stream: the C++ streams would bring their locale code into the
+  // program, which makes every start map more of it.
+  std::FILE* file = std::fopen(state.config.statsPath.c_str(), "w");
+  if (!file) return;
+  std::fprintf(file, "objects=%zu windows=%zu keyboards=%zu refused=%lu\n",
+               objects.windowCount() + objects.keyboardCount(), objects.windowCount(),
+               objects.keyboardCount(), static_cast<unsigned long>(objects.refusedCount()));
+  std::fclose(file);
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #   setup.sh          what building and running the programs needs (the demo's set)
 #   setup.sh --tests  that, and what the tests, the benchmarks and the fuzz targets need
 set -euo pipefail
-# The compiler and CMake; ncursesw for the desk; unicorn for dosrun; DOSBox for DOS programs.
-packages=(g++ make cmake pkg-config libncurses-dev libunicorn-dev dosbox)
+# The compiler and CMake; lld, which links skipjack with its start's code together; ncursesw for
+# the desk; unicorn for dosrun; DOSBox for DOS programs.
+packages=(g++ make cmake pkg-config lld libncurses-dev libunicorn-dev dosbox)
 if [[ ${1:-} == --tests ]]; then
   # GoogleTest; clang-format for the formatting check; clang and its sanitizer run-times for the
   # fuzz targets; groff and man for the manual pages; tmux for the terminal tests; dialog and
-  # whiptail to measure against; gcovr and valgrind for coverage and instruction counts.
+  # whiptail to measure against; gcovr and valgrind for coverage and instruction counts; strace
+  # for the files a start opens.
   packages+=(libgtest-dev libgmock-dev googletest clang-format clang libclang-rt-14-dev groff-base
-    man-db tmux dialog whiptail gcovr valgrind)
+    man-db tmux dialog whiptail gcovr valgrind strace)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,14 @@
 // The desk's settings from the DESK_* environment variables, with a message for each bad value.
 #include "desk/core/config.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "desk/core/host_files.h"
 
 namespace desk {
 namespace {
@@ -60,8 +61,7 @@ bool ParseDrive(const std::string& entry, Config& config, std::string& error) {
   }
   char letter = char(std::toupper(static_cast<unsigned char>(entry[0])));
   std::string folder = entry.substr(2);
-  struct stat info;
-  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+  if (!IsDirectory(folder)) {
     error = std::string("DESK_DRIVES: the folder of drive ") + letter + ", " + folder +
             ", is not a directory";
     return false;

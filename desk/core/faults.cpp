@@ -16,15 +16,18 @@ struct FaultCallRow {
 };
 
 constexpr FaultCallRow kFaultCalls[kFaultCallCount] = {
-    {FaultCall::kOpen, "open", 0x02},      // file not found
-    {FaultCall::kRead, "read", 0x05},      // access denied
-    {FaultCall::kClose, "close", 0x06},    // invalid handle
-    {FaultCall::kWrite, "write", 0x1D},    // write fault
-    {FaultCall::kGetcwd, "getcwd", 0x0F},  // invalid drive, the one error DOS gives for 47h
-    {FaultCall::kShrink, "shrink", 0x08},  // insufficient memory
-    {FaultCall::kNewWindow, "newwindow", 0}, {FaultCall::kNewKeyboard, "newkeyboard", 0},
-    {FaultCall::kStart, "start", 0},         {FaultCall::kReadKey, "readkey", 0},
+#define DESK_FAULT_CALL_ROW(call, name, code) {FaultCall::call, name, code},
+    DESK_FAULT_CALLS(DESK_FAULT_CALL_ROW)
+#undef DESK_FAULT_CALL_ROW
 };
+
+// The calls' words for a message: "open, read, ..., readkey".
+std::string FaultCallWords() {
+  std::string words;
+  for (const FaultCallRow& row : kFaultCalls)
+    words += (words.empty() ? "" : ", ") + std::string(row.name);
+  return words;
+}
 
 const FaultCallRow& RowOf(FaultCall call) {
   return kFaultCalls[static_cast<std::size_t>(call)];
@@ -63,8 +66,7 @@ bool ParseFault(const std::string& entry, Fault& fault, std::string& error) {
     if (parts[0] == candidate.name) row = &candidate;
   }
   if (!row) {
-    error = where + "names no call that can fail (open, read, close, write, getcwd, shrink, " +
-            "newwindow, newkeyboard, start, readkey)";
+    error = where + "names no call that can fail (" + FaultCallWords() + ")";
     return false;
   }
   if (!ParseCount(parts[1], 0xFFFFFFFFul, fault.n)) {

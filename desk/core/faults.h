@@ -9,23 +9,38 @@
 #include <vector>
 
 #include "desk/core/trace.h"
+#include "formats/dos_api.h"
+
+// ROW(call, its word in DESK_FAULTS and the trace, the DOS error it fails with unless DESK_FAULTS
+// gives one: the one DOS gives most often for it, 0 for a DESQview call, which has none).
+// Adding a call that can fail is adding its row and the service's check.
+// clang-format off
+#define DESK_FAULT_CALLS(ROW)                                                                      \
+  ROW(kOpen,        "open",        dos_api::kFileNotFound)       /* DOS 3Dh */                     \
+  ROW(kRead,        "read",        dos_api::kAccessDenied)       /* DOS 3Fh */                     \
+  ROW(kClose,       "close",       dos_api::kInvalidHandle)      /* DOS 3Eh */                     \
+  ROW(kWrite,       "write",       dos_api::kWriteFault)         /* DOS 40h to standard output */  \
+  ROW(kGetcwd,      "getcwd",      dos_api::kInvalidDrive)       /* DOS 47h: its one error */      \
+  ROW(kShrink,      "shrink",      dos_api::kInsufficientMemory) /* DOS 4Ah */                     \
+  ROW(kNewWindow,   "newwindow",   0) /* message 01h, 08h: answers the nil handle */               \
+  ROW(kNewKeyboard, "newkeyboard", 0) /* message 01h, 0Ah: answers the nil handle */               \
+  ROW(kStart,       "start",       0) /* register call 102Ch: answers BX = 0 */                    \
+  ROW(kReadKey,     "readkey",     0) /* message 04h: returns nothing, at once */
+// clang-format on
 
 namespace desk {
 
-// The calls that can be made to fail, in the order of the table in faults.cpp.
+// The calls that can be made to fail.
 enum class FaultCall {
-  kOpen,         // DOS 3Dh
-  kRead,         // DOS 3Fh
-  kClose,        // DOS 3Eh
-  kWrite,        // DOS 40h to standard output (BX = 1)
-  kGetcwd,       // DOS 47h
-  kShrink,       // DOS 4Ah
-  kNewWindow,    // message 01h, 08h: answers the nil handle
-  kNewKeyboard,  // message 01h, 0Ah: answers the nil handle
-  kStart,        // register call 102Ch: answers BX = 0
-  kReadKey,      // message 04h: returns nothing, at once
+#define DESK_FAULT_CALL_ENUMERATOR(call, ...) call,
+  DESK_FAULT_CALLS(DESK_FAULT_CALL_ENUMERATOR)
+#undef DESK_FAULT_CALL_ENUMERATOR
 };
-constexpr std::size_t kFaultCallCount = 10;
+
+// How many calls can be made to fail.
+#define DESK_FAULT_CALL_ONE(...) +1
+constexpr std::size_t kFaultCallCount = 0 DESK_FAULT_CALLS(DESK_FAULT_CALL_ONE);
+#undef DESK_FAULT_CALL_ONE
 
 // One entry of DESK_FAULTS: the n-th call of a kind fails with a DOS error code (0 for the
 // DESQview calls, which have none).

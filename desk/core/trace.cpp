@@ -44,8 +44,12 @@ void AppendHexByte(std::string& text, std::uint8_t value) {
 
 }  // namespace
 
-void TraceUnknownCall(Trace& trace, std::uint8_t vector, std::uint16_t ax) {
+void TraceInterrupt(Trace& trace, std::uint8_t vector, std::uint16_t ax) {
   trace.line("int " + HexByte(vector) + " AX=" + HexWord(ax));
+}
+
+void TraceUnknownCall(Trace& trace, std::uint8_t vector, std::uint16_t ax) {
+  TraceInterrupt(trace, vector, ax);
 }
 
 std::string HexByte(std::uint8_t value) {

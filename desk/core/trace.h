@@ -26,7 +26,10 @@ class Trace {
   std::FILE* file_ = nullptr;
 };
 
-// Traces an interrupt the desk does not serve, which it leaves alone: `int HH AX=HHHH`.
+// Traces an interrupt by its vector and AX alone: `int HH AX=HHHH`.
+void TraceInterrupt(Trace& trace, std::uint8_t vector, std::uint16_t ax);
+
+// Traces an interrupt the desk does not serve, which it leaves alone, as TraceInterrupt does.
 void TraceUnknownCall(Trace& trace, std::uint8_t vector, std::uint16_t ax);
 
 // Upper-case hex: a byte as 2 digits, a word as 4, a handle as 8 (segment then offset).

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "desk/core/host_files.h"
+#include "desk/guest/guest_words.h"
+#include "formats/dos_api.h"
 #include "formats/dv_api.h"
 
 namespace desk {
@@ -20,26 +23,6 @@ constexpr std::uint16_t kHandleLimit = 20;
 // The longest DOS path name, its zero included.
 constexpr std::size_t kNameLimit = 128;
 
-constexpr std::uint16_t kFileNotFound = 0x02;
-constexpr std::uint16_t kPathNotFound = 0x03;
-constexpr std::uint16_t kTooManyOpenFiles = 0x04;
-constexpr std::uint16_t kAccessDenied = 0x05;
-constexpr std::uint16_t kInvalidHandle = 0x06;
-constexpr std::uint16_t kInvalidAccessMode = 0x0C;
-constexpr std::uint16_t kInvalidDrive = 0x0F;
-constexpr std::uint16_t kWriteFault = 0x1D;
-constexpr std::uint16_t kReadFault = 0x1E;
-
-std::uint32_t Far(std::uint16_t segment, std::uint16_t offset) {
-  return std::uint32_t(segment) << 16 | offset;
-}
-
-std::uint8_t Low(std::uint16_t word) {
-  return std::uint8_t(word);
-}
-std::uint8_t High(std::uint16_t word) {
-  return std::uint8_t(word >> 8);
-}
 void SetAl(Registers& regs, std::uint8_t value) {
   regs.AX = (regs.AX & 0xFF00) | value;
 }
@@ -65,11 +48,6 @@ std::string ReadName(const Memory& memory, std::uint16_t segment, std::uint16_t 
   return name;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // DOS's read-only attribute: a file that nobody may write. Tested apart from the open, which
 // would let the superuser write it.
 bool IsReadOnly(const std::string& path) {
@@ -82,16 +60,17 @@ bool IsReadOnly(const std::string& path) {
 std::uint16_t OpenError(int error, const std::string& path) {
   switch (error) {
     case ENOENT:
-      return IsDirectory(path.substr(0, path.rfind('/') + 1)) ? kFileNotFound : kPathNotFound;
+      return IsDirectory(path.substr(0, path.rfind('/') + 1)) ? dos_api::kFileNotFound
+                                                              : dos_api::kPathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return kPathNotFound;
+      return dos_api::kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return dos_api::kTooManyOpenFiles;
     default:
-      return kAccessDenied;
+      return dos_api::kAccessDenied;
   }
 }
 
@@ -126,30 +105,30 @@ DosServices::~DosServices() {
 
 void DosServices::serve(Registers& regs, Memory& memory) {
   switch (High(regs.AX)) {
-    case 0x19:
+    case dos_api::kCurrentDrive:
       return currentDrive(regs);
-    case 0x2B:
+    case dos_api::kSetDate:
       if (regs.AX == dv_api::kPresenceCall && regs.CX == dv_api::kPresenceCx &&
           regs.DX == dv_api::kPresenceDx)
         return version(regs);
       break;
-    case 0x3D:
+    case dos_api::kOpen:
       return open(regs, memory);
-    case 0x3E:
+    case dos_api::kClose:
       return close(regs);
-    case 0x3F:
+    case dos_api::kRead:
       return read(regs, memory);
-    case 0x40:
+    case dos_api::kWrite:
       return write(regs, memory);
-    case 0x47:
+    case dos_api::kCurrentDirectory:
       return currentDirectory(regs, memory);
-    case 0x4A:
+    case dos_api::kResizeMemory:
       if (injected(FaultCall::kShrink, regs)) return;
       return Succeed(regs);  // memory is the host's: any size is granted
-    case 0x4C:
+    case dos_api::kExit:
       return exit(regs);
   }
-  TraceUnknownCall(trace_, 0x21, regs.AX);
+  TraceUnknownCall(trace_, dos_api::kInterrupt, regs.AX);
 }
 
 // The DESQview presence check. Without DESQview this is DOS's set-date with a date it refuses.
@@ -192,11 +171,13 @@ std::uint16_t DosServices::openFile(const std::string& name, std::uint8_t mode,
   std::uint8_t access = mode & 0x07;
   std::uint16_t handle = kFirstFileHandle;
   while (files_.count(handle)) ++handle;
-  error = access > 2 ? kInvalidAccessMode : handle >= kHandleLimit ? kTooManyOpenFiles : 0;
+  error = access > dos_api::kOpenForBoth ? dos_api::kInvalidAccessMode
+          : handle >= kHandleLimit       ? dos_api::kTooManyOpenFiles
+                                         : 0;
   if (error != 0) return 0;
   std::string path = drives_.hostPath(name);
   if (access != 0 && IsReadOnly(path)) {
-    error = kAccessDenied;
+    error = dos_api::kAccessDenied;
     return 0;
   }
   int fd = ::open(path.c_str(), kAccess[access] | O_CLOEXEC | O_NOCTTY);
@@ -207,7 +188,7 @@ std::uint16_t DosServices::openFile(const std::string& name, std::uint8_t mode,
   struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd);
-    error = kAccessDenied;  // DOS cannot open a directory as a file
+    error = dos_api::kAccessDenied;  // DOS cannot open a directory as a file
     return 0;
   }
   files_[handle] = fd;
@@ -217,7 +198,7 @@ std::uint16_t DosServices::openFile(const std::string& name, std::uint8_t mode,
 void DosServices::close(Registers& regs) {
   if (injected(FaultCall::kClose, regs)) return;
   auto file = files_.find(regs.BX);
-  if (file == files_.end()) return Fail(regs, kInvalidHandle);
+  if (file == files_.end()) return Fail(regs, dos_api::kInvalidHandle);
   ::close(file->second);
   files_.erase(file);
   Succeed(regs);
@@ -226,14 +207,14 @@ void DosServices::close(Registers& regs) {
 void DosServices::read(Registers& regs, Memory& memory) {
   if (injected(FaultCall::kRead, regs)) return;
   auto file = files_.find(regs.BX);
-  if (file == files_.end()) return Fail(regs, kInvalidHandle);
+  if (file == files_.end()) return Fail(regs, dos_api::kInvalidHandle);
   std::vector<std::uint8_t> buffer(regs.CX);
   std::size_t count = 0;
   while (count < buffer.size()) {
     ssize_t n = ::read(file->second, buffer.data() + count, buffer.size() - count);
     if (n < 0 && errno == EINTR) continue;
     // A file opened for writing only: DOS denies the read.
-    if (n < 0) return Fail(regs, errno == EBADF ? kAccessDenied : kReadFault);
+    if (n < 0) return Fail(regs, errno == EBADF ? dos_api::kAccessDenied : dos_api::kReadFault);
     if (n == 0) break;
     count += std::size_t(n);
   }
@@ -246,18 +227,21 @@ void DosServices::write(Registers& regs, Memory& memory) {
   std::vector<std::uint8_t> bytes(regs.CX);
   memory.read(Far(regs.DS, regs.DX), bytes.data(), bytes.size());
   bool ok;
-  if (regs.BX == 1) {
+  if (regs.BX == dos_api::kStandardOutput) {
     bool failed = injected(FaultCall::kWrite, regs);  // its `fault` line comes first
     trace_.line("stdout " + QuotedText(bytes.data(), bytes.size()));
     if (failed) return;  // nothing reaches standard output
     ok = WriteStdio(stdout, bytes);
   } else {
-    TraceUnknownCall(trace_, 0x21, regs.AX);
+    TraceInterrupt(trace_, dos_api::kInterrupt,
+                   regs.AX);  // a write the trace shows by its registers
     auto file = files_.find(regs.BX);
-    if (regs.BX != 2 && file == files_.end()) return Fail(regs, kInvalidHandle);
-    ok = regs.BX == 2 ? WriteStdio(stderr, bytes) : WriteAll(file->second, bytes);
+    if (regs.BX != dos_api::kStandardError && file == files_.end())
+      return Fail(regs, dos_api::kInvalidHandle);
+    ok = regs.BX == dos_api::kStandardError ? WriteStdio(stderr, bytes)
+                                            : WriteAll(file->second, bytes);
   }
-  if (!ok) return Fail(regs, kWriteFault);
+  if (!ok) return Fail(regs, dos_api::kWriteFault);
   regs.AX = regs.CX;
   Succeed(regs);
 }
@@ -270,7 +254,7 @@ void DosServices::currentDrive(Registers& regs) {
 void DosServices::currentDirectory(Registers& regs, Memory& memory) {
   if (injected(FaultCall::kGetcwd, regs)) return;
   std::uint8_t number = Low(regs.DX);
-  if (number > 26) return Fail(regs, kInvalidDrive);
+  if (number > 26) return Fail(regs, dos_api::kInvalidDrive);
   char drive = number == 0 ? drives_.currentDrive() : char('A' + number - 1);
   std::string directory = drives_.currentDirectory(drive).substr(0, 63);
   memory.write(Far(regs.DS, regs.SI), directory.c_str(), directory.size() + 1);

@@ -28,9 +28,9 @@ class FieldTableHome {
   virtual ~FieldTableHome() = default;
   // A stream defined table from its own bytes, starting offset bytes after the stream's first.
   virtual void place(FieldTable& table, std::size_t offset);
-  // Before the desk works on table.
+  // Brings table up to date with its home before the desk works on it.
   virtual void reload(FieldTable& table);
-  // After it.
+  // Writes table back to its home after the desk worked on it.
   virtual void store(FieldTable& table);
 };
 

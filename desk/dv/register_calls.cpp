@@ -8,22 +8,12 @@
 #include <utility>
 
 #include "desk/guest/guest_bytes.h"
+#include "desk/guest/guest_words.h"
 #include "formats/dv_api.h"
 
 namespace desk {
 
 namespace {
-
-std::uint32_t FarOf(std::uint16_t segment, std::uint16_t offset) {
-  return std::uint32_t(segment) << 16 | offset;
-}
-
-std::uint8_t High(std::uint16_t word) {
-  return std::uint8_t(word >> 8);
-}
-std::uint8_t Low(std::uint16_t word) {
-  return std::uint8_t(word & 0xFF);
-}
 
 std::string VersionText(std::uint16_t version) {
   char text[8];
@@ -67,7 +57,7 @@ void ApiLevel(RegisterCallParts& s, Registers& regs) {
 }
 
 void IsObject(RegisterCallParts& s, Registers& regs) {
-  std::uint32_t handle = FarOf(regs.ES, regs.DI);
+  std::uint32_t handle = Far(regs.ES, regs.DI);
   bool live = s.objects.isObject(handle);
   regs.BX = live ? dv_api::kIsAnObject : 0x0000;
   s.trace.line("isobject " + HexHandle(handle) + " -> " + (live ? "yes" : "no"));
@@ -77,7 +67,7 @@ void IsObject(RegisterCallParts& s, Registers& regs) {
 void ErrorBoxCall(RegisterCallParts& s, Registers& regs, Memory& memory) {
   std::uint16_t bx = regs.BX;
   std::vector<std::uint8_t> text =
-      ReadGuestBytes(memory, FarOf(regs.ES, regs.DI), bx & dv_api::kErrorBoxLength);
+      ReadGuestBytes(memory, Far(regs.ES, regs.DI), bx & dv_api::kErrorBoxLength);
   std::string line = "errorbox " + HexWord(regs.DX) + " rows=" + HexByte(Low(regs.CX)) +
                      " cols=" + HexByte(High(regs.CX)) + " bh=" + HexByte(High(bx)) + " " +
                      QuotedText(text.data(), text.size());
@@ -108,7 +98,7 @@ void Place(RegisterCallParts& s, const Registers& regs) {
 }
 
 void Start(RegisterCallParts& s, Registers& regs, Memory& memory) {
-  std::vector<std::uint8_t> image = ReadGuestBytes(memory, FarOf(regs.ES, regs.DI), regs.BX);
+  std::vector<std::uint8_t> image = ReadGuestBytes(memory, Far(regs.ES, regs.DI), regs.BX);
   regs.BX = s.faults.fails(FaultCall::kStart) ? 0 : s.launcher.start(image);  // 0: nothing started
 }
 

@@ -11,8 +11,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
+#include "desk/core/host_files.h"
 #include "desk/launch/dos_loader_image.h"
 #include "desk/launch/dosbox_setup.h"
 
@@ -20,11 +20,6 @@ extern char** environ;
 
 namespace desk {
 namespace {
-
-bool IsDirectory(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool IsRegularFile(const std::string& path) {
   struct stat info;
@@ -96,12 +91,6 @@ bool FillFolder(const std::string& folder, const DosBoxPlan& plan, const DriveMa
   return WriteNewFile(loader + "/" + kLoaderName, kDosLoader, kDosLoaderSize, reason) &&
          WriteNewFile(loader + "/" + kRequestName, request, size, reason) &&
          WriteNewFile(folder + "/" + kConfigName, config.data(), config.size(), reason);
-}
-
-// A folder and everything in it; links are removed, never followed.
-void RemoveFolder(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 
 // `dosbox -conf FOLDER/dosbox.conf` in folder, in a process group of its own (so that the

@@ -3,13 +3,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "desk/core/host_files.h"
 #include "desk/launch/program_path.h"
 #include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
@@ -36,11 +36,6 @@ std::string StartLine(std::size_t length, const ProgramInfo& info, std::uint16_t
   return "start len=" + HexWord(std::uint16_t(length)) + " drive=" + DriveText(info.drive) +
          " dir=" + Quoted(info.directory) + " parms=" + Quoted(info.parameters) +
          " program=" + Quoted(info.program) + " -> " + HexHandle(std::uint32_t(segment) << 16);
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // What a started process's standard streams are: the null device for input (a process beside

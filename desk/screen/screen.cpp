@@ -2,6 +2,7 @@
 #include "desk/screen/screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "desk/screen/palette.h"
 #include "desk/window/menu_keys.h"
@@ -20,28 +21,43 @@ void DrawTitle(Screen& screen, const Window& window, std::uint8_t attribute) {
   DrawText(screen, window.row - 1, start, title, attribute);
 }
 
-// A select field shows in its own colour (entry offset 6), in header byte 5's when selected, and
-// in header byte 4's while pointed at; other cells keep their own attribute.
-std::uint8_t FieldAttribute(const Window& window, int pointer, int row, int column,
-                            std::uint8_t attribute) {
-  const auto& entries = window.fields.entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const FieldEntry& entry = entries[i];
-    if (!IsSelectField(entry) || !FieldCovers(entry, row, column)) continue;
-    if (int(i) == pointer) return window.fields.pointedColour;
-    return (entry.type & kSelectedBit) ? window.fields.selectedColour : entry.colour;
-  }
-  return attribute;
+// The colour a select field shows in: its own (entry offset 6), header byte 5's when selected,
+// header byte 4's while pointed at.
+std::uint8_t SelectColour(const FieldTable& fields, std::size_t index, int pointer) {
+  const FieldEntry& entry = fields.entries[index];
+  if (int(index) == pointer) return fields.pointedColour;
+  return (entry.type & kSelectedBit) ? fields.selectedColour : entry.colour;
 }
 
-Cell ContentCell(const Window& window, int pointer, int row, int column) {
-  int bufferRow = window.originRow + row;
-  int bufferColumn = window.originColumn + column;
-  const Cell* cell = CellAt(window, bufferRow, bufferColumn);
-  Cell shown = cell ? *cell : Cell{' ', window.attribute};
-  shown.attribute = FieldAttribute(window, pointer, bufferRow, bufferColumn, shown.attribute);
-  shown.attribute = ScreenAttribute(window, shown.attribute);
-  return shown;
+// The window's visible cells, row by row, before the palette: the buffer's cells, each in the
+// colour of the first select field over it, if any. The fields are painted from the last to the
+// first, so that where they overlap the first one's colour stays; each cell is painted by the
+// fields over it only, not tested against every field.
+std::vector<Cell> VisibleCells(const Window& window, int rows, int columns) {
+  std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Cell* cell = CellAt(window, window.originRow + row, window.originColumn + column);
+      cells[std::size_t(row * columns + column)] = cell ? *cell : Cell{' ', window.attribute};
+    }
+  }
+  int pointer = StartingPointer(window.fields);
+  const std::vector<FieldEntry>& entries = window.fields.entries;
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const FieldEntry& entry = entries[i];
+    if (!IsSelectField(entry)) continue;
+    std::uint8_t colour = SelectColour(window.fields, i, pointer);
+    int top = std::max(entry.firstRow - window.originRow, 0);
+    int bottom = std::min(entry.lastRow - window.originRow, rows - 1);
+    int left = std::max(entry.firstColumn - window.originColumn, 0);
+    int right = std::min(entry.lastColumn - window.originColumn, columns - 1);
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        cells[std::size_t(row * columns + column)].attribute = colour;
+      }
+    }
+  }
+  return cells;
 }
 
 }  // namespace
@@ -82,11 +98,13 @@ void DrawWindow(Screen& screen, const Window& window) {
               window.visibleColumns + 2, attribute);
     DrawTitle(screen, window, attribute);
   }
-  int pointer = StartingPointer(window.fields);
-  for (int row = 0; row < window.visibleRows; ++row) {
-    for (int column = 0; column < window.visibleColumns; ++column) {
-      PutCell(screen, window.row + row, window.column + column,
-              ContentCell(window, pointer, row, column));
+  int rows = std::max(window.visibleRows, 0), columns = std::max(window.visibleColumns, 0);
+  std::vector<Cell> cells = VisibleCells(window, rows, columns);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      Cell cell = cells[std::size_t(row * columns + column)];
+      cell.attribute = ScreenAttribute(window, cell.attribute);
+      PutCell(screen, window.row + row, window.column + column, cell);
     }
   }
 }

@@ -3,12 +3,7 @@
 
 #include "dos/dos_registers.h"
 #include "dos/process.h"
-
-namespace {
-
-const uint16_t WriteFault = 0x1D;
-
-}  // namespace
+#include "formats/dos_api.h"
 
 void WriteLine(TextView text) {
   // Text and line end go out in one write. Every text of the program is a short string, so 255
@@ -22,11 +17,11 @@ void WriteLine(TextView text) {
   line[count++] = '\r';
   line[count++] = '\n';
   Registers regs{};
-  regs.AH = 0x40;
-  regs.BX = 1;
+  regs.AH = dos_api::kWrite;
+  regs.BX = dos_api::kStandardOutput;
   regs.CX = count;
   SetDataAddress(regs, line);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   if (CallFailed(regs)) IoErrorStop(regs.AX);
-  if (regs.AX < count) IoErrorStop(WriteFault);
+  if (regs.AX < count) IoErrorStop(dos_api::kWriteFault);
 }

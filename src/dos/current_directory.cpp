@@ -2,14 +2,15 @@
 #include "dos/current_directory.h"
 
 #include "dos/dos_registers.h"
+#include "formats/dos_api.h"
 
 namespace {
 
 // The current drive, 0 for A.
 uint8_t CurrentDrive() {
   Registers regs{};
-  regs.AH = 0x19;
-  Interrupt(0x21, regs);
+  regs.AH = dos_api::kCurrentDrive;
+  Interrupt(dos_api::kInterrupt, regs);
   return regs.AL;
 }
 
@@ -21,12 +22,12 @@ void GetCurrentDirectory(ShortString<65>& directory) {
   char path[64] = {};
   uint8_t drive = CurrentDrive();
   Registers regs{};
-  regs.AH = 0x47;
+  regs.AH = dos_api::kCurrentDirectory;
   regs.DL = 0;  // the default drive
   uint32_t far = FarAddress(path);
   regs.DS = static_cast<uint16_t>(far >> 16);
   regs.SI = static_cast<uint16_t>(far & 0xFFFF);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   directory.length = 0;
   AppendChar(directory, static_cast<char>('A' + drive));
   AppendChar(directory, ':');

@@ -2,6 +2,7 @@
 #include "dos/dos_file.h"
 
 #include "dos/dos_registers.h"
+#include "formats/dos_api.h"
 
 uint16_t OpenFile(TextView name, uint8_t mode, uint16_t& handle) {
   // DOS wants the name zero-ended.
@@ -10,10 +11,10 @@ uint16_t OpenFile(TextView name, uint8_t mode, uint16_t& handle) {
   for (uint16_t i = 0; i < length; ++i) zeroEnded[i] = name.chars[i];
   zeroEnded[length] = 0;
   Registers regs{};
-  regs.AH = 0x3D;
+  regs.AH = dos_api::kOpen;
   regs.AL = mode;
   SetDataAddress(regs, zeroEnded);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   if (CallFailed(regs)) return regs.AX;
   handle = regs.AX;
   return 0;
@@ -21,19 +22,19 @@ uint16_t OpenFile(TextView name, uint8_t mode, uint16_t& handle) {
 
 uint16_t ReadFile(uint16_t handle, void* buffer, uint16_t count, uint16_t& countRead) {
   Registers regs{};
-  regs.AH = 0x3F;
+  regs.AH = dos_api::kRead;
   regs.BX = handle;
   regs.CX = count;
   SetDataAddress(regs, buffer);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   countRead = CallFailed(regs) ? 0 : regs.AX;
   return CallFailed(regs) ? regs.AX : 0;
 }
 
 uint16_t CloseFile(uint16_t handle) {
   Registers regs{};
-  regs.AH = 0x3E;
+  regs.AH = dos_api::kClose;
   regs.BX = handle;
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   return CallFailed(regs) ? regs.AX : 0;
 }

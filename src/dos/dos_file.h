@@ -4,16 +4,14 @@
 
 #include <stdint.h>
 
+#include "formats/dos_api.h"
 #include "util/short_string.h"
-
-const uint8_t OpenForReading = 0;
-const uint8_t OpenForReadingAndWriting = 2;
 
 // The most characters of a name that OpenFile hands DOS: a longer name is cut.
 const uint16_t OpenNameLimit = 63;
 
-// Opens name (cut to OpenNameLimit characters) with the access mode; on success stores the DOS
-// handle. Returns 0 or the DOS error code.
+// Opens name (cut to OpenNameLimit characters) with the access mode (dos_api::kOpenFor...); on
+// success stores the DOS handle. Returns 0 or the DOS error code.
 uint16_t OpenFile(TextView name, uint8_t mode, uint16_t& handle);
 
 // Reads up to count bytes into buffer; stores the count read. Returns 0 or the DOS error code.

@@ -2,13 +2,14 @@
 #include "dos/process.h"
 
 #include "dos/dos_registers.h"
+#include "formats/dos_api.h"
 #include "util/text.h"
 
 void ExitProcess(uint8_t code) {
   Registers regs{};
-  regs.AH = 0x4C;
+  regs.AH = dos_api::kExit;
   regs.AL = code;
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   Halt();
 }
 
@@ -20,10 +21,10 @@ void IoErrorStop(uint16_t error) {
   // Standard error keeps the report out of a redirected standard output. A failure here has
   // nowhere left to be reported, so it is not looked at.
   Registers regs{};
-  regs.AH = 0x40;
-  regs.BX = 2;
+  regs.AH = dos_api::kWrite;
+  regs.BX = dos_api::kStandardError;
   regs.CX = line.length;
   SetDataAddress(regs, line.chars);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   ExitProcess(static_cast<uint8_t>(error));
 }

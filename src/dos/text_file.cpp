@@ -58,7 +58,7 @@ uint16_t OpenText(TextFile& file, TextView name) {
   file.next = 0;
   file.count = 0;
   file.physicalEnd = false;
-  return OpenFile(name, OpenForReading, file.handle);
+  return OpenFile(name, dos_api::kOpenForReading, file.handle);
 }
 
 bool AtEnd(TextFile& file) {

@@ -22,7 +22,7 @@ ObjectHandle NewWindow(TextView title, uint8_t rows, uint8_t columns);
 // A new keyboard object.
 ObjectHandle NewKeyboard();
 
-// Frees object.
+// FREE (02h): a window goes with its keyboard; the handle names nothing afterwards.
 void FreeObject(ObjectHandle object);
 
 // Reads object (a keyboard waits for the user): the far address of the data read and its length.

@@ -57,41 +57,41 @@ void QueryWindowPosition(ObjectHandle handle, uint16_t& row, uint16_t& column) {
   column = StreamBuffer[6];
 }
 
-void CommandC3(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, dv_api::kKindWindow, dv_api::kVisibleSize, a, b);
+void CommandC3(ObjectHandle handle, uint8_t rows, uint8_t columns) {
+  SendThree(handle, dv_api::kKindWindow, dv_api::kVisibleSize, rows, columns);
 }
 
-void CommandC5(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, dv_api::kKindWindow, dv_api::kVirtualSize, a, b);
+void CommandC5(ObjectHandle handle, uint8_t rows, uint8_t columns) {
+  SendThree(handle, dv_api::kKindWindow, dv_api::kVirtualSize, rows, columns);
 }
 
-void CommandC4(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, dv_api::kKindWindow, dv_api::kOrigin, a, b);
+void CommandC4(ObjectHandle handle, uint8_t row, uint8_t column) {
+  SendThree(handle, dv_api::kKindWindow, dv_api::kOrigin, row, column);
 }
 
-void CommandC0(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, dv_api::kKindWindow, dv_api::kCursor, a, b);
+void CommandC0(ObjectHandle handle, uint8_t row, uint8_t column) {
+  SendThree(handle, dv_api::kKindWindow, dv_api::kCursor, row, column);
 }
 
-void CommandE2(ObjectHandle handle, uint8_t value) {
-  SendTwo(handle, dv_api::kAttribute, value);
+void CommandE2(ObjectHandle handle, uint8_t attribute) {
+  SendTwo(handle, dv_api::kAttribute, attribute);
 }
 
-void CommandF4(ObjectHandle handle, uint8_t value) {
-  SendTwo(handle, dv_api::kCurrentField, value);
+void CommandF4(ObjectHandle handle, uint8_t field) {
+  SendTwo(handle, dv_api::kCurrentField, field);
 }
 
 void CommandFE(ObjectHandle handle) {
   SendOne(handle, dv_api::kKindWindow, dv_api::kClearSelected);
 }
 
-void CommandD6D7(ObjectHandle handle, bool flag) {
-  SendOne(handle, dv_api::kKindWindow, flag ? dv_api::kFrameOn : dv_api::kFrameOff);
+void CommandD6D7(ObjectHandle handle, bool framed) {
+  SendOne(handle, dv_api::kKindWindow, framed ? dv_api::kFrameOn : dv_api::kFrameOff);
 }
 
-void CommandDADB(ObjectHandle handle, bool flag) {
+void CommandDADB(ObjectHandle handle, bool logical) {
   SendOne(handle, dv_api::kKindWindow,
-          flag ? dv_api::kLogicalAttributes : dv_api::kPhysicalAttributes);
+          logical ? dv_api::kLogicalAttributes : dv_api::kPhysicalAttributes);
 }
 
 void AttributeRun(ObjectHandle handle, int16_t count, uint8_t attribute) {
@@ -103,18 +103,19 @@ void Command84(ObjectHandle handle) {
   SendOne(handle, dv_api::kKindManager, dv_api::kAttach);
 }
 
-void Command89(ObjectHandle handle, uint8_t a, uint8_t b) {
-  SendThree(handle, dv_api::kKindManager, dv_api::kMaximumSize, a, b);
+void Command89(ObjectHandle handle, uint8_t rows, uint8_t columns) {
+  SendThree(handle, dv_api::kKindManager, dv_api::kMaximumSize, rows, columns);
 }
 
 void CommandC2(ObjectHandle handle) {
   SendOne(handle, dv_api::kKindManager, dv_api::kTopmost);
 }
 
-void CommandBDBC(ObjectHandle handle, bool flag) {
-  SendOne(handle, dv_api::kKindManager, flag ? dv_api::kAlternateFields : dv_api::kStandardFields);
+void CommandBDBC(ObjectHandle handle, bool alternate) {
+  SendOne(handle, dv_api::kKindManager,
+          alternate ? dv_api::kAlternateFields : dv_api::kStandardFields);
 }
 
-void Command2x(ObjectHandle handle, uint8_t n) {
-  SendOne(handle, dv_api::kKindManager, static_cast<uint8_t>(n | dv_api::kForbidFirst));
+void Command2x(ObjectHandle handle, uint8_t action) {
+  SendOne(handle, dv_api::kKindManager, static_cast<uint8_t>(action | dv_api::kForbidFirst));
 }

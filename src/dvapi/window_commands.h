@@ -17,32 +17,49 @@ void SetWindowPosition(ObjectHandle handle, uint8_t row, uint8_t column);
 // C2h as a query: the window's row and column as DESQview answers them (0 to 255).
 void QueryWindowPosition(ObjectHandle handle, uint16_t& row, uint16_t& column);
 
-void CommandC3(ObjectHandle handle, uint8_t a, uint8_t b);
-void CommandC5(ObjectHandle handle, uint8_t a, uint8_t b);
-void CommandC4(ObjectHandle handle, uint8_t a, uint8_t b);
-void CommandC0(ObjectHandle handle, uint8_t a, uint8_t b);
-void CommandE2(ObjectHandle handle, uint8_t value);
-void CommandF4(ObjectHandle handle, uint8_t value);
+// C3h: shows rows by columns of the window's virtual screen.
+void CommandC3(ObjectHandle handle, uint8_t rows, uint8_t columns);
+
+// C5h: makes the window's virtual screen rows by columns.
+void CommandC5(ObjectHandle handle, uint8_t rows, uint8_t columns);
+
+// C4h: puts the virtual screen's cell at row and column in the window's top-left corner.
+void CommandC4(ObjectHandle handle, uint8_t row, uint8_t column);
+
+// C0h: moves the window's cursor to row and column.
+void CommandC0(ObjectHandle handle, uint8_t row, uint8_t column);
+
+// E2h: the attribute of what the window shows next.
+void CommandE2(ObjectHandle handle, uint8_t attribute);
+
+// F4h: makes field the window's current field (counted from 1).
+void CommandF4(ObjectHandle handle, uint8_t field);
+
+// FEh: clears the selected and the modified bits of every field.
 void CommandFE(ObjectHandle handle);
 
-// D6h when flag is true, D7h otherwise.
-void CommandD6D7(ObjectHandle handle, bool flag);
+// D6h (a frame) when framed is true, D7h (none) otherwise.
+void CommandD6D7(ObjectHandle handle, bool framed);
 
-// DAh when flag is true, DBh otherwise.
-void CommandDADB(ObjectHandle handle, bool flag);
+// DAh (logical attributes, the user's colours) when logical is true, DBh (physical) otherwise.
+void CommandDADB(ObjectHandle handle, bool logical);
 
 // 90h plus count div 256, then count mod 256, then the attribute: a run of count attributes.
 void AttributeRun(ObjectHandle handle, int16_t count, uint8_t attribute);
 
-// Stream kind 10h commands.
+// Kind 10h, 84h: the window moves with its task's window.
 void Command84(ObjectHandle handle);
-void Command89(ObjectHandle handle, uint8_t a, uint8_t b);
+
+// Kind 10h, 89h: the user may make the window at most rows by columns.
+void Command89(ObjectHandle handle, uint8_t rows, uint8_t columns);
+
+// Kind 10h, C2h: the window stays on top of the others.
 void CommandC2(ObjectHandle handle);
 
-// BDh when flag is true, BCh otherwise (kind 10h).
-void CommandBDBC(ObjectHandle handle, bool flag);
+// Kind 10h: BDh (alternate field processing) when alternate is true, BCh (standard) otherwise.
+void CommandBDBC(ObjectHandle handle, bool alternate);
 
-// The command n OR 20h (kind 10h).
-void Command2x(ObjectHandle handle, uint8_t n);
+// Kind 10h, action OR 20h: forbids the user the action with that number (00h to 13h).
+void Command2x(ObjectHandle handle, uint8_t action);
 
 #endif

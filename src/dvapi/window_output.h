@@ -24,7 +24,7 @@ void WriteWithAttributes(ObjectHandle window, const char* text, int16_t textLeng
 // The same for texts of at most 255 characters, each sent from a copy of its own.
 void WriteWithAttributes(ObjectHandle window, TextView text, TextView attributes);
 
-// Clears window.
+// ERASE (0Eh): blanks the window from its scroll origin to its end.
 void ClearWindow(ObjectHandle window);
 
 // Shows window on screen as it now stands.

@@ -125,6 +125,8 @@ constexpr uint8_t kTwoLetterStyle = 0x18;
 // Manager commands (kind 10h).
 constexpr uint8_t kForbidFirst = 0x20;  // 20h to 33h forbid the user's actions 00h to 13h
 constexpr uint8_t kForbidLast = 0x33;
+constexpr uint8_t kActionChangeWidth = 0x02;  // the user's actions that can be forbidden
+constexpr uint8_t kActionChangeHeight = 0x03;
 constexpr uint8_t kAttach = 0x84;  // moves with its task's window
 constexpr uint8_t kDetach = 0x85;
 constexpr uint8_t kMaximumSize = 0x89;  // rows, columns

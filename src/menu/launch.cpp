@@ -4,8 +4,8 @@
 #include "dos/current_directory.h"
 #include "dos/dos_file.h"
 #include "dos/process.h"
-#include "driver/show_error.h"
 #include "dvapi/register_calls.h"
+#include "errors/show_error.h"
 #include "menu/dvp_image.h"
 #include "menu/launch_rules.h"
 #include "menu/parameter_prompt.h"
@@ -31,7 +31,7 @@ void CloseDvpFile(uint16_t handle) {
 bool ReadDvpFile(ObjectHandle ownWindow, const MenuItem& item, uint8_t* DvpBuffer,
                  uint16_t& countRead) {
   uint16_t handle;
-  if (OpenFile(View(item.Dvp), OpenForReading, handle) != 0) {
+  if (OpenFile(View(item.Dvp), dos_api::kOpenForReading, handle) != 0) {
     ReportLaunchFailure(ownWindow, View(" Unable to open DESQview Program Information File\r\n "),
                         item);
     return false;

@@ -37,8 +37,8 @@ void PlaceMenuWindow(ObjectHandle ownWindow, uint8_t rows, uint8_t columns) {
   CommandC5(ownWindow, rows, columns);
   SetWindowPosition(ownWindow, row, column);
   CommandC4(ownWindow, 0, 0);
-  Command2x(ownWindow, 2);
-  Command2x(ownWindow, 3);
+  Command2x(ownWindow, dv_api::kActionChangeWidth);
+  Command2x(ownWindow, dv_api::kActionChangeHeight);
 }
 
 // Each line is built as it is written: DESQview reads it during the call.

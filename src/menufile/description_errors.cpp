@@ -2,14 +2,16 @@
 #include "menufile/description_errors.h"
 
 #include "dos/process.h"
-#include "driver/show_error.h"
+#include "errors/show_error.h"
 #include "util/text.h"
 
 ObjectHandle DescriptionErrorWindow;
 
 namespace {
 
-// Shows the fatal box. The box itself ends the program; the exit after it is never reached.
+// Shows the fatal box. ShowError ends the program after a fatal box and never returns then; the
+// exit after it is never reached, and is there because ShowError, which returns after a box
+// that is not fatal, cannot say [[noreturn]] for this one.
 [[noreturn]] void ShowFatal(const ShortString<255>& text, int16_t rows, int16_t columns) {
   ShowError(DescriptionErrorWindow, View(text), rows, columns, true);
   ExitProcess(0);

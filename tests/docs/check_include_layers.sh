@@ -14,8 +14,8 @@ util          src/util                formats
 machine       src/machine             util
 dos           src/dos                 machine
 dvapi         src/dvapi               dos
-error-routine src/driver/show_error   dvapi
-menufile      src/menufile            error-routine
+errors        src/errors              dvapi
+menufile      src/menufile            errors
 menu          src/menu                menufile
 driver        src/driver              menu
 dvpfile       dvpfile                 formats
@@ -32,9 +32,7 @@ desk          desk                    desk-dv
 host          src/machine/host        desk machine
 tools         tools                   host driver
 "
-# The error routine (ShowError) is the one part of the driver that the menu file reader and the
-# menu use: it sits on DESQview's error box and the DOS process end, below them both. The desk's
-# DOS loader is a DOS program built on the program's DOS layer.
+# The desk's DOS loader is a DOS program built on the program's DOS layer.
 
 declare -A folder_of below_of
 names=()
@@ -45,8 +43,8 @@ while read -r name folder below; do
   below_of[$name]=${below/#-/}
 done <<<"$LAYERS"
 
-# Sets layer to the layer of a path from the top: the one whose folder holds it (or names it,
-# without the extension), the longest such folder; empty for none.
+# Sets layer to the layer of a path from the top: the one whose folder holds it, the longest such
+# folder; empty for none.
 declare -A layer_of_path
 find_layer() {
   local path=$1 length=0 name folder
@@ -57,7 +55,7 @@ find_layer() {
   layer=""
   for name in "${names[@]}"; do
     folder=${folder_of[$name]}
-    if [[ "$path" == "$folder"/* || "$path" == "$folder".* ]] && ((${#folder} > length)); then
+    if [[ "$path" == "$folder"/* ]] && ((${#folder} > length)); then
       layer=$name
       length=${#folder}
     fi

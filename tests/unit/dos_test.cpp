@@ -27,7 +27,7 @@ class DosFile : public ::testing::Test {
 TEST_F(DosFile, OpenPassesTheNameZeroEndedAndTheMode) {
   dos.files["C:\\DV\\WP.DVP"].data = "";
   uint16_t handle = 0;
-  EXPECT_EQ(OpenFile(View("C:\\DV\\WP.DVP"), OpenForReadingAndWriting, handle), 0);
+  EXPECT_EQ(OpenFile(View("C:\\DV\\WP.DVP"), dos_api::kOpenForBoth, handle), 0);
   EXPECT_EQ(handle, 5);
   ASSERT_EQ(dos.Opens().size(), 1u);
   EXPECT_EQ(dos.Opens()[0].name, "C:\\DV\\WP.DVP");
@@ -36,14 +36,14 @@ TEST_F(DosFile, OpenPassesTheNameZeroEndedAndTheMode) {
 
 TEST_F(DosFile, OpenFailureReturnsTheDosCodeAndLeavesTheHandle) {
   uint16_t handle = 77;
-  EXPECT_EQ(OpenFile(View("NOSUCH.DVP"), OpenForReading, handle), 2);
+  EXPECT_EQ(OpenFile(View("NOSUCH.DVP"), dos_api::kOpenForReading, handle), 2);
   EXPECT_EQ(handle, 77);
 }
 
 TEST_F(DosFile, OpenCutsTheNameTo63Characters) {
   std::string name(70, 'N');
   uint16_t handle = 0;
-  OpenFile(TextView{name.data(), uint16_t(name.size())}, OpenForReading, handle);
+  OpenFile(TextView{name.data(), uint16_t(name.size())}, dos_api::kOpenForReading, handle);
   ASSERT_EQ(dos.Opens().size(), 1u);
   EXPECT_EQ(dos.Opens()[0].name, std::string(63, 'N'));
 }
@@ -51,7 +51,7 @@ TEST_F(DosFile, OpenCutsTheNameTo63Characters) {
 TEST_F(DosFile, ReadGivesTheCountReadUpToTheEnd) {
   dos.files["A.DVP"].data = "abcdef";
   uint16_t handle = 0;
-  ASSERT_EQ(OpenFile(View("A.DVP"), OpenForReading, handle), 0);
+  ASSERT_EQ(OpenFile(View("A.DVP"), dos_api::kOpenForReading, handle), 0);
   char buffer[8] = {};
   uint16_t countRead = 99;
   EXPECT_EQ(ReadFile(handle, buffer, 4, countRead), 0);
@@ -68,7 +68,7 @@ TEST_F(DosFile, ReadGivesTheCountReadUpToTheEnd) {
 TEST_F(DosFile, ReadAndCloseFailuresReturnTheDosCode) {
   dos.files["A.DVP"].data = "abc";
   uint16_t handle = 0;
-  ASSERT_EQ(OpenFile(View("A.DVP"), OpenForReading, handle), 0);
+  ASSERT_EQ(OpenFile(View("A.DVP"), dos_api::kOpenForReading, handle), 0);
   dos.files["A.DVP"].readError = 5;
   char buffer[4];
   uint16_t countRead = 99;

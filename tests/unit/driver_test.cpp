@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "driver/program_state.h"
-#include "driver/show_error.h"
 #include "dvapi/gateway.h"
+#include "errors/show_error.h"
 #include "fake_dv.h"
 #include "machine/host/interrupt_handler.h"
 #include "machine/machine.h"

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "desk/guest/guest_words.h"
+#include "formats/dos_api.h"
 #include "machine/host/message_stack.h"
 
 namespace fakes {
@@ -14,9 +16,7 @@ namespace {
 
 using namespace dv_api;
 
-std::uint32_t Far(std::uint16_t segment, std::uint16_t offset) {
-  return (std::uint32_t(segment) << 16) | offset;
-}
+using desk::Far;
 
 void Succeed(Registers& regs, std::uint16_t ax) {
   regs.Flags &= ~CarryFlag;
@@ -92,7 +92,7 @@ void FakeDv::serve(std::uint8_t vector, Registers& regs, desk::Stack& stack, des
   Call call;
   call.vector = vector;
   call.in = regs;
-  bool dos = vector == 0x21 && regs.AX != kPresenceCall;
+  bool dos = vector == dos_api::kInterrupt && regs.AX != kPresenceCall;
   if (onlyDos && !dos && !call.IsRegisterCall(kCallErrorBox)) {
     ADD_FAILURE() << "unexpected interrupt " << std::hex << int(vector) << " AX=" << regs.AX;
   } else if (dos) {
@@ -225,23 +225,23 @@ void FakeDv::RegisterCall(Call& call, Registers& regs, desk::Memory& memory) {
 
 void FakeDv::Dos(Call& call, Registers& regs, desk::Memory& memory) {
   switch (regs.AH) {
-    case 0x19:
+    case dos_api::kCurrentDrive:
       regs.AL = currentDrive;
       return;
-    case 0x3D:
+    case dos_api::kOpen:
       return Open(call, regs, memory);
-    case 0x3E:
+    case dos_api::kClose:
       return Close(regs);
-    case 0x3F:
+    case dos_api::kRead:
       return Read(regs, memory);
-    case 0x40:
+    case dos_api::kWrite:
       return Write(call, regs, memory);
-    case 0x47:
+    case dos_api::kCurrentDirectory:
       return CurrentDirectory(regs, memory);
-    case 0x4A:  // the memory the program keeps: granted
+    case dos_api::kResizeMemory:  // the memory the program keeps: granted
       regs.Flags &= ~CarryFlag;
       return;
-    case 0x4C:
+    case dos_api::kExit:
       finished_ = true;
       exitCode_ = regs.AL;
       return;
@@ -253,22 +253,23 @@ void FakeDv::Dos(Call& call, Registers& regs, desk::Memory& memory) {
 // function is a fault.
 void FakeDv::Unknown(const Call& call, Registers& regs) {
   if (echoUnknown) return Echo(regs);
-  if (call.vector == 0x21) ADD_FAILURE() << "unexpected DOS function " << std::hex << regs.AX;
+  if (call.vector == dos_api::kInterrupt)
+    ADD_FAILURE() << "unexpected DOS function " << std::hex << regs.AX;
 }
 
 void FakeDv::Open(Call& call, Registers& regs, const desk::Memory& memory) {
   std::string name = ZeroEnded(memory, Far(regs.DS, regs.DX));
   call.data = B(name);
   auto file = files.find(name);
-  if (file == files.end()) return Fail(regs, 0x0002);  // file not found
-  if (file->second.readOnly && (regs.AL & 3) != 0) return Fail(regs, 0x0005);
+  if (file == files.end()) return Fail(regs, dos_api::kFileNotFound);
+  if (file->second.readOnly && (regs.AL & 3) != 0) return Fail(regs, dos_api::kAccessDenied);
   open_[nextHandle_] = {&file->second, 0};
   Succeed(regs, nextHandle_++);
 }
 
 void FakeDv::Read(Registers& regs, desk::Memory& memory) {
   auto open = open_.find(regs.BX);
-  if (open == open_.end()) return Fail(regs, 0x0006);  // invalid handle
+  if (open == open_.end()) return Fail(regs, dos_api::kInvalidHandle);
   const DosFile& file = *open->second.first;
   if (file.readError != 0) return Fail(regs, file.readError);
   std::size_t& position = open->second.second;
@@ -280,7 +281,7 @@ void FakeDv::Read(Registers& regs, desk::Memory& memory) {
 
 void FakeDv::Close(Registers& regs) {
   auto open = open_.find(regs.BX);
-  if (open == open_.end()) return Fail(regs, 0x0006);
+  if (open == open_.end()) return Fail(regs, dos_api::kInvalidHandle);
   if (open->second.first->closeError != 0) return Fail(regs, open->second.first->closeError);
   open_.erase(open);
   Succeed(regs, 0);

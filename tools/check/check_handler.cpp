@@ -4,18 +4,16 @@
 #include <stdexcept>
 
 #include "desk/guest/guest_bytes.h"
+#include "desk/guest/guest_words.h"
+#include "formats/dos_api.h"
 #include "formats/dv_api.h"
 
 namespace check {
 namespace {
 
-std::uint32_t Far(std::uint16_t segment, std::uint16_t offset) {
-  return std::uint32_t(segment) << 16 | offset;
-}
-
 std::string BytesAt(const desk::Memory& memory, std::uint16_t segment, std::uint16_t offset,
                     std::int32_t count) {
-  std::vector<std::uint8_t> bytes = desk::ReadGuestBytes(memory, Far(segment, offset), count);
+  std::vector<std::uint8_t> bytes = desk::ReadGuestBytes(memory, desk::Far(segment, offset), count);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -32,17 +30,17 @@ CheckHandler::CheckHandler(const desk::Config& config, const desk::DriveMap& dri
 void CheckHandler::serve(std::uint8_t vector, Registers& regs, desk::Stack&, desk::Memory& memory) {
   if (vector == dv_api::kInterrupt && regs.AX == dv_api::kCallErrorBox)
     return errorBox(regs, memory);
-  if (vector != 0x21) Unserved(vector, regs);
+  if (vector != dos_api::kInterrupt) Unserved(vector, regs);
   switch (regs.AH) {
-    case 0x19:
-    case 0x3D:
-    case 0x3E:
-    case 0x3F:
-    case 0x47:
-    case 0x4C:
+    case dos_api::kCurrentDrive:
+    case dos_api::kOpen:
+    case dos_api::kClose:
+    case dos_api::kRead:
+    case dos_api::kCurrentDirectory:
+    case dos_api::kExit:
       return dos_.serve(regs, memory);
-    case 0x40:
-      if (regs.BX == 2) return writeStandardError(regs, memory);
+    case dos_api::kWrite:
+      if (regs.BX == dos_api::kStandardError) return writeStandardError(regs, memory);
       break;
   }
   Unserved(vector, regs);

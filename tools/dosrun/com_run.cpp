@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "formats/dos_api.h"
 #include "formats/dv_api.h"
 #include "tools/dosrun/cpu_registers.h"
 #include "tools/dosrun/guest_memory.h"
@@ -48,7 +49,7 @@ bool IsKeyboardRead(std::uint8_t vector, const Registers& regs) {
 }
 
 bool IsKeepMemory(std::uint8_t vector, const Registers& regs) {
-  return vector == 0x21 && regs.AH == 0x4A;
+  return vector == dos_api::kInterrupt && regs.AH == dos_api::kResizeMemory;
 }
 
 class Engine {
@@ -203,7 +204,9 @@ bool Run::OnBadAccess(uc_engine*, uc_mem_type type, std::uint64_t address, int, 
 }
 
 void Run::interrupt(std::uint32_t number) {
-  if (number == 0x10 || number == 0x15 || number == 0x21) return serve(std::uint8_t(number));
+  if (number == dv_api::kVideoInterrupt || number == dv_api::kInterrupt ||
+      number == dos_api::kInterrupt)
+    return serve(std::uint8_t(number));
   fail(Wild("unserved interrupt " + Hex(number, 2) + "h (" + where() + ")"));
 }
 

@@ -9,12 +9,10 @@
 #include "dos/dos_file.h"
 #include "dos/dos_registers.h"
 #include "dos/process.h"
+#include "formats/dos_api.h"
 #include "machine/machine.h"
 
 namespace {
-
-// The exit code of a request file that is not a well-formed request: DOS's "invalid data".
-const uint8_t InvalidData = 0x0D;
 
 // EXEC's parameter block (function 4B00h).
 struct [[gnu::packed]] ExecBlock {
@@ -57,13 +55,13 @@ void ReadRequest() {
   uint8_t length = CommandLineArgument(name, sizeof name - 1);
   name[length] = 0;
   uint16_t handle = 0, count = 0;
-  uint16_t error = OpenFile(TextView{name, length}, OpenForReading, handle);
+  uint16_t error = OpenFile(TextView{name, length}, dos_api::kOpenForReading, handle);
   if (error != 0) Fail("cannot open the load request ", name, static_cast<uint8_t>(error));
   error = ReadFile(handle, requestBytes, sizeof requestBytes, count);
   CloseFile(handle);
   if (error != 0) Fail("cannot read the load request ", name, static_cast<uint8_t>(error));
   if (!ParseLoadRequest(requestBytes, count, request)) {
-    Fail("this is not a load request: ", name, InvalidData);
+    Fail("this is not a load request: ", name, dos_api::kInvalidData);  // not a well-formed request
   }
 }
 
@@ -71,18 +69,18 @@ void ReadRequest() {
 // took) and then its directory (3Bh).
 void EnterDirectory() {
   Registers regs{};
-  regs.AH = 0x0E;
+  regs.AH = dos_api::kSelectDrive;
   regs.DL = static_cast<uint8_t>(request.drive - 'A');
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   regs = Registers{};
-  regs.AH = 0x19;
-  Interrupt(0x21, regs);
+  regs.AH = dos_api::kCurrentDrive;
+  Interrupt(dos_api::kInterrupt, regs);
   char drive[] = {request.drive, ':', 0};
-  if (regs.AL != request.drive - 'A') Fail("there is no drive ", drive, 0x0F);
+  if (regs.AL != request.drive - 'A') Fail("there is no drive ", drive, dos_api::kInvalidDrive);
   regs = Registers{};
-  regs.AH = 0x3B;
+  regs.AH = dos_api::kChangeDirectory;
   SetDataAddress(regs, request.directory);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   if (CallFailed(regs)) {
     Fail("cannot enter the directory ", request.directory, static_cast<uint8_t>(regs.AX));
   }
@@ -92,14 +90,14 @@ void EnterDirectory() {
 // program's PSP from its first two parameters; returns where the name ended.
 const uint8_t* ParseFcb(const uint8_t* text, Fcb& fcb) {
   Registers regs{};
-  regs.AX = 0x2901;  // leading separators skipped
+  regs.AX = dos_api::kParseFileName << 8 | dos_api::kParseSkipSeparators;
   uint32_t from = FarAddress(text);
   regs.DS = static_cast<uint16_t>(from >> 16);
   regs.SI = static_cast<uint16_t>(from);
   uint32_t to = FarAddress(&fcb);
   regs.ES = static_cast<uint16_t>(to >> 16);
   regs.DI = static_cast<uint16_t>(to);
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   return text + (regs.SI - static_cast<uint16_t>(from));
 }
 
@@ -111,18 +109,18 @@ uint8_t RunProgram() {
   ParseFcb(ParseFcb(commandTail + 1, firstFcb), secondFcb);
   ExecBlock block = {0, FarAddress(commandTail), FarAddress(&firstFcb), FarAddress(&secondFcb)};
   Registers regs{};
-  regs.AX = 0x4B00;
+  regs.AX = dos_api::kExec << 8;  // AL 00h: load and run
   SetDataAddress(regs, request.program);
   uint32_t far = FarAddress(&block);
   regs.ES = static_cast<uint16_t>(far >> 16);
   regs.BX = static_cast<uint16_t>(far);
   // From DOS 3.0 on, which DOSBox is, EXEC keeps SS:SP and every register but BX and DX, so the
   // interrupt code finds its stack as it left it.
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   if (CallFailed(regs)) Fail("cannot start ", request.program, static_cast<uint8_t>(regs.AX));
   regs = Registers{};
-  regs.AH = 0x4D;
-  Interrupt(0x21, regs);
+  regs.AH = dos_api::kReturnCode;
+  Interrupt(dos_api::kInterrupt, regs);
   return regs.AL;
 }
 

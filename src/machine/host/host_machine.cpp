@@ -19,17 +19,17 @@ std::string argument;
 bool hasArgument = false;
 
 // A far segment names a 64 KiB window of host memory starting at its base. Segments are given
-// out on demand and reused round-robin. An address stays valid as long as its segment is not
-// given out again: for the whole run, in practice, since the program's data lies in few places.
-// The objects the program hands over are small (its largest, a field table, is 1004 bytes): an
-// address is made in an existing window only while ObjectRoom bytes are left after it there, so
-// that no object reaches past its segment's end.
+// out on demand and never again: an address stays valid for the whole run. The program's data
+// lies in few places, so SegmentCount is far more than a run needs; a run that needs more ends
+// with a message, since reusing a segment would let an old address name a new object. The objects
+// the program hands over are small (its largest, a field table, is 1004 bytes): an address is made
+// in an existing window only while ObjectRoom bytes are left after it there, so that no object
+// reaches past its segment's end.
 constexpr std::uint16_t FirstSegment = 0x1000;
 constexpr int SegmentCount = 1024;
 constexpr std::size_t ObjectRoom = 0x1000;
 const std::uint8_t* bases[SegmentCount];
 int used = 0;
-int nextFree = 0;
 
 // The desk's own memory lives in a segment that FarAddress never gives out.
 constexpr std::uint16_t kDeskAreaSegment = 0xD000;
@@ -107,11 +107,15 @@ std::uint32_t FarAddress(const void* data) {
   for (int i = 0; i < used; ++i)
     if (p >= bases[i] && p < bases[i] + (0x10000 - ObjectRoom))
       return (std::uint32_t(FirstSegment + i) << 16) | std::uint32_t(p - bases[i]);
-  int slot = nextFree;
-  nextFree = (nextFree + 1) % SegmentCount;
-  if (used < SegmentCount) ++used;
-  bases[slot] = p;
-  return std::uint32_t(FirstSegment + slot) << 16;
+  if (used == SegmentCount) {
+    std::fprintf(stderr,
+                 "skipjack: the program made far addresses in more than %d places of memory; the "
+                 "host build has no segment left for another\n",
+                 SegmentCount);
+    std::abort();
+  }
+  bases[used] = p;
+  return std::uint32_t(FirstSegment + used++) << 16;
 }
 
 std::uint32_t DeskAreaAddress() {

@@ -7,6 +7,7 @@
 
 #include "desk/core/config.h"
 #include "desk/desk.h"
+#include "formats/dos_api.h"
 #include "machine/host/interrupt_handler.h"
 #include "machine/machine.h"
 
@@ -17,13 +18,14 @@ namespace {
 // host's memory is its own; the size asked for is the one segment a .COM program keeps.
 void KeepProgramMemory() {
   Registers regs{};
-  regs.AH = 0x4A;
+  regs.AH = dos_api::kResizeMemory;
   regs.BX = 0x1000;
-  Interrupt(0x21, regs);
+  Interrupt(dos_api::kInterrupt, regs);
   if ((regs.Flags & CarryFlag) == 0) return;
   regs = Registers{};
-  regs.AX = 0x4C08;
-  Interrupt(0x21, regs);  // the desk's handler ends the process here
+  regs.AH = dos_api::kExit;
+  regs.AL = dos_api::kInsufficientMemory;
+  Interrupt(dos_api::kInterrupt, regs);  // the desk's handler ends the process here
 }
 
 }  // namespace

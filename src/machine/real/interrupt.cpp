@@ -2,6 +2,8 @@
 // nine registers and the flags back into the block.
 #include <stddef.h>
 
+#include "formats/dos_api.h"
+#include "formats/dv_api.h"
 #include "machine/machine.h"
 
 // The assembly below addresses the block by these offsets.
@@ -16,7 +18,9 @@ void Interrupt(uint8_t vector, Registers& regs) {
   // The number is part of the instruction, so the program's three vectors each have their own.
   // One comparison before the registers are loaded picks one (moves, pushes and pops leave the
   // flags alone): below 15h is 10h, equal is 15h, above is 21h.
-  if (vector != 0x10 && vector != 0x15 && vector != 0x21) Halt();
+  if (vector != dv_api::kVideoInterrupt && vector != dv_api::kInterrupt &&
+      vector != dos_api::kInterrupt)
+    Halt();
   Registers* block = &regs;
   uint16_t number = vector;
   asm volatile(

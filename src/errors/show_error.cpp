@@ -1,5 +1,5 @@
 // The one error-report routine.
-#include "driver/show_error.h"
+#include "errors/show_error.h"
 
 #include "dos/process.h"
 #include "dvapi/error_box.h"

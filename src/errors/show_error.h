@@ -1,7 +1,7 @@
 // The one error-report routine: a DESQview error box for a window, and the end of the program
 // when the error is fatal.
-#ifndef SKIPJACK_DRIVER_SHOW_ERROR_H
-#define SKIPJACK_DRIVER_SHOW_ERROR_H
+#ifndef SKIPJACK_ERRORS_SHOW_ERROR_H
+#define SKIPJACK_ERRORS_SHOW_ERROR_H
 
 #include <stdint.h>
 
