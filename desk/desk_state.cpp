@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "desk/dv/own_window.h"
 #include "desk/screen/screen_cursor.h"
 #include "desk/terminal/program_end_pause.h"
 #include "desk/terminal/terminal_key_source.h"
@@ -33,6 +34,17 @@ void RingBell(DeskState& state) {
   if (!state.terminal) return;
   ShowScreen(state);
   state.terminal->bell();
+}
+
+// The own window: from DESK_DVP's program information file when it is set, else the fixed one.
+Window OwnWindow(const Config& config) {
+  if (config.dvpPath.empty()) return MakeOwnWindow();
+  dvpfile::Image image;
+  std::string error;
+  if (!dvpfile::ReadImageFile(config.dvpPath, image, error)) {
+    throw std::runtime_error("DESK_DVP: " + error);
+  }
+  return OwnWindowFromImage(image);
 }
 
 std::unique_ptr<TerminalScreen> MakeTerminal(const Config& config) {
@@ -67,6 +79,7 @@ DeskState::DeskState(const Config& settings)
       keys(MakeKeySource(*this)),
       screenDump(config.screenPath),
       screenSvg(config.svgPath),
+      objects(OwnWindow(config)),
       display{[this] { ShowScreen(*this); }, [this] { DumpScreen(*this); },
               [this] { RingBell(*this); }},
       messages{objects, *keys, trace, display, faults},

@@ -118,8 +118,10 @@ bool ConfigFromEnvironment(Config& config, std::string& error) {
       UsesTerminal(!config.keysPath.empty(), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1);
   config.svgPath = Variable("DESK_SVG");
   config.statsPath = Variable("DESK_STATS");
+  config.dvpPath = Variable("DESK_DVP");
   return ParseVersion(Variable("DESK_DV"), config, error) &&
          CheckReadable("DESK_KEYS", config.keysPath, error) &&
+         CheckReadable("DESK_DVP", config.dvpPath, error) &&
          ParseDrives(Variable("DESK_DRIVES"), config, error) &&
          ParseLaunch(Variable("DESK_LAUNCH"), config, error) &&
          ParseFaults(Variable("DESK_FAULTS"), config.faults, error);

@@ -20,6 +20,7 @@ struct Config {
   std::string screenPath;                  // DESK_SCREEN: empty: no screen dumps
   std::string svgPath;                     // DESK_SVG: the latest screen as SVG; empty: none
   std::string statsPath;                   // DESK_STATS: the object counts at the end; empty: none
+  std::string dvpPath;                     // DESK_DVP: the own window's program information file
   std::map<char, std::string> drives;      // DESK_DRIVES: drive letter (upper case) to host folder
   LaunchMode launch = LaunchMode::kSpawn;  // DESK_LAUNCH; unset: DefaultLaunchMode
   bool terminal = false;                   // keys from and screen on the terminal (UsesTerminal)

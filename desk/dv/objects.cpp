@@ -1,14 +1,18 @@
 // The object table and the own window's first state.
 #include "desk/dv/objects.h"
 
+#include <utility>
+
 namespace desk {
 
 Window MakeOwnWindow() {
   return MakeWindow("", 23, 78);
 }
 
-ObjectTable::ObjectTable() {
-  addWindow(MakeOwnWindow());
+ObjectTable::ObjectTable() : ObjectTable(MakeOwnWindow()) {}
+
+ObjectTable::ObjectTable(Window ownWindow) {
+  addWindow(std::move(ownWindow));
   addKeyboard(Keyboard{kOwnWindowHandle});
 }
 

@@ -36,8 +36,10 @@ Window MakeOwnWindow();
 // the memory of freed objects, and only when none is free does a make get the nil handle.
 class ObjectTable {
  public:
-  // A table with the own window and the own keyboard, which reads in the own window.
+  // A table with the own window (MakeOwnWindow's, or the one given) and the own keyboard, which
+  // reads in the own window.
   ObjectTable();
+  explicit ObjectTable(Window ownWindow);
 
   // Adds an object and returns its handle (0 when the segments have run out).
   std::uint32_t addWindow(Window window);

@@ -120,8 +120,10 @@ int PlaceOnAxis(int bits, int current, int start, int size, int extent, int offs
                 int screenSize) {
   int at = 0;
   switch (bits & 3) {
-    case 0:
-      return current;
+    case 0:  // unchanged: the offset moves the window from where it is
+      if (offset == 0) return current;
+      at = current;
+      break;
     case 1:
       at = start + FloorHalf(size - extent);
       break;

@@ -46,10 +46,10 @@ bool Position(Window& w, Reader& r) {
   return true;
 }
 
-// The answer counts from 1, so the caller's "row - 1, column - 1" keeps the window in place.
+// The answer is the position C2h set, as the vendor's library reads it back with no adjustment.
 bool PositionQuery(Window& w, Reader& r, StreamEffects& effects) {
   if (!r.has(2)) return false;
-  effects.answers.push_back({r.position, std::uint8_t(w.row + 1), std::uint8_t(w.column + 1)});
+  effects.answers.push_back({r.position, std::uint8_t(w.row), std::uint8_t(w.column)});
   r.position += 2;
   return true;
 }

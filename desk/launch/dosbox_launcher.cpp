@@ -142,7 +142,7 @@ bool DosBoxLauncher::start(const ProgramInfo& info) {
   if (!PlanDosBoxStart(info, named_, drives_, plan, reason)) return fail(reason);
   const DosPlace& place = plan.place;
   if (!IsDirectory(drives_.hostPath(std::string(1, place.drive) + ":" + place.directory)) ||
-      !IsRegularFile(drives_.hostPath(place.program))) {
+      (plan.kind != StartKind::kCommandLine && !IsRegularFile(drives_.hostPath(place.program)))) {
     return false;
   }
   std::string folder;

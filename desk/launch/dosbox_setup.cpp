@@ -97,7 +97,7 @@ DosPlace DosPlaceOf(const ProgramInfo& info, const DriveMap& drives) {
   place.drive = Upper(ApplicationDrive(drives, info));
   std::string current = WithBackslashes(drives.currentDirectory(place.drive));
   std::string base = current.empty() ? "\\" : Below("\\", current);
-  std::string directory = WithBackslashes(info.directory);
+  std::string directory = WithBackslashes(DirectoryOf(info));
   if (directory.empty()) {
     place.directory = base;
   } else {
@@ -130,6 +130,20 @@ bool DosExecOf(const DosPlace& place, const std::string& parameters, DosExec& ex
   } else {
     exec = {place.program, words};
   }
+  if (exec.tail.size() > CommandTailRoom) {
+    reason = "the command tail is longer than 126 bytes";
+    return false;
+  }
+  return true;
+}
+
+bool CommandLineExecOf(const std::string& line, DosExec& exec, std::string& reason) {
+  if (std::any_of(line.begin(), line.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    reason = "the command line holds a control character";
+    return false;
+  }
+  exec = {"Z:\\COMMAND.COM", " /C " + line};
   if (exec.tail.size() > CommandTailRoom) {
     reason = "the command tail is longer than 126 bytes";
     return false;
@@ -180,22 +194,31 @@ std::string DosBoxConfig(const std::string& folder, const std::vector<char>& dri
 
 bool PlanDosBoxStart(const ProgramInfo& info, const std::map<char, std::string>& named,
                      const DriveMap& drives, DosBoxPlan& plan, std::string& reason) {
-  plan.place = DosPlaceOf(info, drives);
+  plan.kind = StartKindOf(info);
+  plan.place = DosPlaceOf(AsStarted(info), drives);
   const DosPlace& place = plan.place;
-  if (place.drive == 'Z' || place.program[0] == 'Z') {
+  bool alone = plan.kind != StartKind::kCommandLine;
+  if (place.drive == 'Z' || (alone && place.program[0] == 'Z')) {
     reason = "drive Z is DOSBox's own";
     return false;
   }
-  for (const std::string& path : {place.directory, place.program}) {
+  std::vector<std::string> names{place.directory};
+  if (alone) names.push_back(place.program);
+  for (const std::string& path : names) {
     std::string bad;
     if (!AllDosNames(path, bad)) {
       reason = Quoted(bad) + " in " + Quoted(path) + " is not a DOS name";
       return false;
     }
   }
-  DosExec exec;
-  if (!DosExecOf(place, info.parameters, exec, reason)) return false;
-  plan.drives = DosBoxDrives(named, {place.drive, place.program[0]});
+  DosExec& exec = plan.exec;
+  if (alone ? !DosExecOf(place, info.parameters, exec, reason)
+            : !CommandLineExecOf(CommandComLine(info), exec, reason)) {
+    return false;
+  }
+  std::vector<char> needed{place.drive};
+  if (alone) needed.push_back(place.program[0]);
+  plan.drives = DosBoxDrives(named, needed);
   plan.loaderDrive = LoaderDrive(plan.drives);
   if (plan.loaderDrive == 0) {
     reason = "no drive letter is left for the loader";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desk/dos/drive_map.h"
+#include "desk/launch/command_line.h"
 #include "desk/launch/loader/load_request.h"
 #include "dvpfile/program_info.h"
 
@@ -52,6 +53,12 @@ struct DosExec {
 bool DosExecOf(const DosPlace& place, const std::string& parameters, DosExec& exec,
                std::string& reason);
 
+// The exec of a command line that COMMAND.COM runs: DOSBox's COMMAND.COM with the tail " /C " and
+// the line, byte for byte, so that its shell characters are COMMAND.COM's, as under DESQview. A
+// line with a byte below 20h (a CR would end the tail early) or a tail longer than DOS's 126
+// bytes is refused; on refusal, false with the reason.
+bool CommandLineExecOf(const std::string& line, DosExec& exec, std::string& reason);
+
 // Whether every part of a DOS name (after its drive, between backslashes) is a name DOS can use;
 // when one is not, false with that part in bad.
 bool AllDosNames(const std::string& path, std::string& bad);
@@ -86,14 +93,19 @@ std::string DosBoxConfig(const std::string& folder, const std::vector<char>& dri
 
 // Everything a start needs, decided from the program information and the drive map.
 struct DosBoxPlan {
+  StartKind kind = StartKind::kDosProgram;  // kCommandLine: COMMAND.COM runs the program field
   DosPlace place;
+  DosExec exec;
   LoadRequest request;
   std::vector<char> drives;  // mounted, in letter order
   char loaderDrive = 0;
 };
 
-// Plans the start of info's DOS program; false with the reason when DOSBox cannot start it: a
-// drive Z, a name DOS cannot use, parameters DosExecOf refuses, or no letter left for the loader.
+// Plans the start of info's DOS program, or of its program field through COMMAND.COM
+// (StartKindOf); false with the reason when DOSBox cannot start it: a drive Z, a name DOS cannot
+// use, parameters DosExecOf or a line CommandLineExecOf refuses, or no letter left for the loader.
+// Only a DOS program alone has its name checked and its drive mounted: COMMAND.COM finds the
+// program of a command line itself.
 bool PlanDosBoxStart(const ProgramInfo& info, const std::map<char, std::string>& named,
                      const DriveMap& drives, DosBoxPlan& plan, std::string& reason);
 

@@ -10,6 +10,8 @@
 #include <cerrno>
 
 #include "desk/core/host_files.h"
+#include "desk/launch/command_line.h"
+#include "desk/launch/dosbox_setup.h"
 #include "desk/launch/program_path.h"
 #include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
@@ -188,8 +190,23 @@ Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
       nextSegment_(kFirstTaskSegment),
       dosbox_(config.drives, drives, trace) {}
 
+std::string RunLine(const ProgramInfo& info, const std::map<char, std::string>& named,
+                    const DriveMap& drives) {
+  if (StartKindOf(info) == StartKind::kHost) {
+    ProgramInfo started = AsStarted(info);
+    return "run host dir=" + Quoted(ApplicationDirectory(drives, info)) +
+           " program=" + Quoted(started.program) + " parms=" + Quoted(started.parameters);
+  }
+  DosBoxPlan plan;
+  std::string reason;
+  if (!PlanDosBoxStart(info, named, drives, plan, reason)) return "run dosbox refused: " + reason;
+  return "run dosbox dir=" + Quoted(std::string(1, plan.place.drive) + ":" + plan.place.directory) +
+         " program=" + Quoted(plan.exec.program) + " tail=" + Quoted(plan.exec.tail);
+}
+
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
   ProgramInfo info = dvpfile::ReadProgramInfo(image);
+  trace_.line(RunLine(info, config_.drives, drives_));
   std::uint16_t segment = 0;
   if (startApplication(info)) segment = nextSegment_++;
   trace_.line(StartLine(image.size(), info, segment));
@@ -201,12 +218,13 @@ std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
 bool Launcher::startApplication(const ProgramInfo& info) {
   RunHost run = RunOf(config_.launch);
   if (!run) return true;
-  if (dvpfile::IsDosProgramName(info.program)) return dosbox_.start(info);
-  std::string folder = drives_.hostPath(ApplicationDirectory(drives_, info));
-  std::string program = ProgramPath(drives_, info);
+  if (StartKindOf(info) != StartKind::kHost) return dosbox_.start(info);
+  ProgramInfo started = AsStarted(info);
+  std::string folder = drives_.hostPath(ApplicationDirectory(drives_, started));
+  std::string program = ProgramPath(drives_, started);
   if (!IsDirectory(folder) || program.empty()) return false;
   folder = AbsolutePath(folder);
-  std::vector<std::string> arguments = SplitParameters(info.parameters);
+  std::vector<std::string> arguments = SplitParameters(started.parameters);
   return run({info, program, arguments, folder, handover_, started_});
 }
 

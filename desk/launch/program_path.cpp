@@ -44,6 +44,10 @@ char Upper(char c) {
   return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+bool IsLetter(char c) {
+  return Upper(c) >= 'A' && Upper(c) <= 'Z';
+}
+
 // name inside the DOS folder: a backslash between them unless the folder ends in one or is a
 // drive alone.
 std::string Inside(const std::string& folder, const std::string& name) {
@@ -54,12 +58,17 @@ std::string Inside(const std::string& folder, const std::string& name) {
 }  // namespace
 
 char ApplicationDrive(const DriveMap& drives, const dvpfile::ProgramInfo& info) {
-  std::uint8_t upper = info.drive & 0xDF;
-  return upper >= 'A' && upper <= 'Z' ? char(info.drive) : drives.currentDrive();
+  if (HasDrive(info.directory) && IsLetter(info.directory[0])) return info.directory[0];
+  return IsLetter(char(info.drive)) ? char(info.drive) : drives.currentDrive();
+}
+
+std::string DirectoryOf(const dvpfile::ProgramInfo& info) {
+  const std::string& directory = info.directory;
+  return HasDrive(directory) && IsLetter(directory[0]) ? directory.substr(2) : directory;
 }
 
 std::string ApplicationDirectory(const DriveMap& drives, const dvpfile::ProgramInfo& info) {
-  return std::string(1, ApplicationDrive(drives, info)) + ":" + info.directory;
+  return std::string(1, ApplicationDrive(drives, info)) + ":" + DirectoryOf(info);
 }
 
 bool NamedByPath(const std::string& program) {

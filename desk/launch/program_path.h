@@ -10,12 +10,16 @@
 
 namespace desk {
 
-// The application's drive letter as the image gives it; a drive byte that is no letter (a blank:
-// none given) means the current drive.
+// The application's drive letter as the image gives it: the directory's own drive when the
+// directory starts with one (`c:\slbbs`), else the drive byte; a drive byte that is no letter
+// (00h or a blank: none given) means the current drive.
 char ApplicationDrive(const DriveMap& drives, const dvpfile::ProgramInfo& info);
 
-// The application's drive and directory as a DOS name: a drive byte that is no letter (a blank:
-// none given) means the current drive; an empty directory means the drive's current one.
+// The image's directory without a drive of its own.
+std::string DirectoryOf(const dvpfile::ProgramInfo& info);
+
+// The application's drive and directory as a DOS name, ApplicationDrive and DirectoryOf; an empty
+// directory means the drive's current one.
 std::string ApplicationDirectory(const DriveMap& drives, const dvpfile::ProgramInfo& info);
 
 // True when the program is named by a path, with a drive or a slash, rather than by a bare name.

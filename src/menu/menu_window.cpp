@@ -15,7 +15,8 @@ namespace {
 // program wrote, through every later keyboard read. So the menu's table lives for the run.
 FieldTable menuFieldTable;
 
-// One less than the queried cell keeps the window where DESQview put it; a query answering 0
+// The query answers the window's position as C2h set it, its content's top-left cell: one less
+// puts the unframed menu on the cell where DESQview drew the frame's corner. A query answering 0
 // stays at 0 rather than wrapping to FFh.
 uint8_t OneBefore(uint16_t position) {
   return static_cast<uint8_t>(position > 0 ? position - 1 : 0);

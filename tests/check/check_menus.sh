@@ -36,9 +36,22 @@ make_dvp DOSLOWER.DVP 'c:\dos\ed.exe'            # the same file, letter case as
 make_dvp DOSGONE.DVP 'C:\DOS\GONE.COM'
 make_dvp DOSD.DVP 'D:GAME.BAT'                   # d/GAME.BAT: drive D's root
 make_dvp NONAME.DVP ''
+make_dvp WORDS.DVP 'ed.exe notes.txt'           # a DOS program with its own arguments
+make_dvp WORDSGONE.DVP 'gone.com notes.txt'
+make_dvp INTERNAL.DVP 'prompt $p$g'              # COMMAND.COM's own command
+make_dvp HOSTWORDS.DVP 'true -x'                 # a host program with its own arguments
+# A directory with its own drive and drive byte 00h, as DESQview 1.x wrote it; set sums it again.
+own_drive() {  # FILE PROGRAM
+  make_dvp "$1" "$2"
+  printf '\x00c:\\slbbs\x00' | dd of="$1" bs=1 seek=100 conv=notrunc status=none
+  "$dvp" set "$1" --title Test || exit 1
+}
+own_drive SLBBS.DVP slbbs.com
+own_drive SLBBSGONE.DVP gone.com
 cp OK.DVP SHORT.DVP && truncate -s 100 SHORT.DVP # its program (24h) and no more
 cp OK.DVP SUM.DVP && printf '\x00' | dd of=SUM.DVP bs=1 seek=1 conv=notrunc status=none
-touch APPS/tool bin/run bin/text DOS/ED.EXE d/GAME.BAT
+mkdir slbbs
+touch APPS/tool bin/run bin/text DOS/ED.EXE d/GAME.BAT slbbs/slbbs.com
 chmod +x APPS/tool bin/run
 ln -s /proc/self/mem UNREAD.MDF # opens, but the read fails
 ln -s /proc/self/mem UNREAD.DVP
@@ -155,6 +168,17 @@ menu.mdf:4: warning: item NN: program information file "NONAME.DVP" names no pro
 menu dos_program_not_found 1 ':ITEM ID=E1 DESC=x DVP=DOSPROG.DVP\n:ITEM ID=E2 DESC=x DVP=DOSGONE.DVP PATH=C:\\DOS\n' \
   'menu.mdf:1: warning: item E1: DOS program "ED.EXE" of "DOSPROG.DVP" not found (no file C:\\ED.EXE, /SCRATCH/ED.EXE)
 menu.mdf:2: warning: item E2: DOS program "C:\\DOS\\GONE.COM" of "DOSGONE.DVP" not found (no file C:\\DOS\\GONE.COM, /SCRATCH/DOS/GONE.COM)'
+# The program field is a DOS command line: its first word is looked for; COMMAND.COM's own
+# commands need nothing. A directory's own drive is the application's drive.
+menu program_field_command_lines 0 ':ITEM ID=W1 DESC=x DVP=WORDS.DVP PATH=C:\\DOS
+:ITEM ID=IN DESC=x DVP=INTERNAL.DVP
+:ITEM ID=HW DESC=x DVP=HOSTWORDS.DVP
+:ITEM ID=SL DESC=x DVP=SLBBS.DVP
+' ''
+menu program_field_first_word_not_found 1 ':ITEM ID=W2 DESC=x DVP=WORDSGONE.DVP PATH=C:\\DOS
+:ITEM ID=SG DESC=x DVP=SLBBSGONE.DVP
+' 'menu.mdf:1: warning: item W2: DOS program "gone.com" of "WORDSGONE.DVP" not found (no file C:\\DOS\\gone.com, /SCRATCH/DOS/gone.com)
+menu.mdf:2: warning: item SG: DOS program "gone.com" of "SLBBSGONE.DVP" not found (no file c:\\slbbs\\gone.com, /SCRATCH/slbbs/gone.com)'
 menu parm_never_used 1 ':ITEM ID=AB DESC=x DVP=OWN.DVP PARM=/tmp\n:ITEM ID=CD DESC=x DVP=OK.DVP PARM=?\n' \
   'menu.mdf:1: warning: item AB: PARM is never used: the parameters of "OWN.DVP" are "-l", not "?"
 menu.mdf:2: warning: item CD: PARM is never used: the parameters of "OK.DVP" are "", not "?"'

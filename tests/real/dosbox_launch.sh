@@ -177,6 +177,35 @@ batch_file_runs_in_command_com_unless_parameters_hold_shell_characters)
   expect_file WORK/TAIL.OUT ' alpha beta'
   [[ ! -e WORK/b && ! -e WORK/B ]] || fail "the refused parameters made a file"
   ;;
+program_field_command_line_runs_in_command_com)
+  # A program field with words after the program, and one that is COMMAND.COM's own command, run
+  # in COMMAND.COM as under DESQview: the words come before the file's parameters, and the
+  # redirection in the parameters is COMMAND.COM's, inside DOSBox.
+  make_dvp WORDS.DVP 01 --program 'C:\BIN\TAILPROB.COM one' --params 'two'
+  make_dvp ECHO.DVP 01 --program 'echo hello' --params '>C:\WORK\ECHO.OUT'
+  printf ':MENU TITLE=DOS\r\n:ITEM ID=WO DESC=Words DVP=WORDS.DVP PATH=C:\\WORK\r\n' >menu.mdf
+  printf ':ITEM ID=EC DESC=Echo DVP=ECHO.DVP PATH=C:\\WORK\r\n' >>menu.mdf
+  printf 'text WO\ntext EC\n' >"$work/keys"
+  run
+  expect_trace_line 'run dosbox dir="C:\\WORK" program="Z:\\COMMAND.COM" tail=" /C C:\\BIN\\TAILPROB.COM one two"'
+  expect_file WORK/TAIL.OUT ' one two'
+  expect_file WORK/CWD.OUT 'C:\\WORK'
+  expect_trace_line 'run dosbox dir="C:\\WORK" program="Z:\\COMMAND.COM" tail=" /C echo hello >C:\\WORK\\ECHO.OUT"'
+  expect_file WORK/ECHO.OUT 'hello\r\n'
+  expect_no_private_folder
+  ;;
+directory_with_its_own_drive_and_drive_byte_00h)
+  # As DESQview 1.x wrote it: no drive byte, the drive in the directory. The probe runs there.
+  make_dvp OWN.DVP 01 --program 'C:\BIN\TAILPROB.COM' --params 'x'
+  printf '\x00c:\\WORK\x00' | dd of=OWN.DVP bs=1 seek=$((0x64)) conv=notrunc status=none
+  printf ':MENU TITLE=DOS\r\n:ITEM ID=OW DESC=Own DVP=OWN.DVP\r\n' >menu.mdf
+  printf 'text OW\n' >"$work/keys"
+  run
+  expect_trace_line 'run dosbox dir="C:\\WORK" program="C:\\BIN\\TAILPROB.COM" tail=" x"'
+  expect_file WORK/TAIL.OUT ' x'
+  expect_file WORK/CWD.OUT 'C:\\WORK'
+  expect_no_private_folder
+  ;;
 no_display_fails_the_start_with_a_reason)
   # Without a display nothing starts: the trace says why, and the program shows its error box.
   make_dvp PROBE.DVP 01 --program 'C:\BIN\TAILPROB.COM' --params 'x'

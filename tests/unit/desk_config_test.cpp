@@ -10,8 +10,9 @@
 namespace desk {
 namespace {
 
-const char* const kVariables[] = {"DESK_DV",     "DESK_KEYS",   "DESK_TRACE",  "DESK_SCREEN",
-                                  "DESK_DRIVES", "DESK_LAUNCH", "DESK_FAULTS", "TMUX"};
+const char* const kVariables[] = {"DESK_DV",     "DESK_KEYS",   "DESK_TRACE",
+                                  "DESK_SCREEN", "DESK_DRIVES", "DESK_LAUNCH",
+                                  "DESK_FAULTS", "DESK_DVP",    "TMUX"};
 
 // Starts every test with no DESK_* variable set, and puts the caller's back afterwards.
 class ConfigTest : public ::testing::Test {
@@ -100,19 +101,25 @@ TEST_F(ConfigTest, PathsAreTakenAsGiven) {
   setenv("DESK_KEYS", folder_.at("keys").c_str(), 1);
   setenv("DESK_TRACE", "out/run.trace", 1);
   setenv("DESK_SCREEN", "run.screen", 1);
+  setenv("DESK_DVP", folder_.at("keys").c_str(), 1);
   Config config;
   std::string error;
   ASSERT_TRUE(ConfigFromEnvironment(config, error)) << error;
   EXPECT_EQ(config.keysPath, folder_.at("keys"));
   EXPECT_EQ(config.tracePath, "out/run.trace");
   EXPECT_EQ(config.screenPath, "run.screen");
+  EXPECT_EQ(config.dvpPath, folder_.at("keys"));
 }
 
-TEST_F(ConfigTest, KeyScriptThatCannotBeReadIsRefused) {
-  Config config;
-  std::string error;
-  EXPECT_FALSE(Read("DESK_KEYS", folder_.at("missing"), config, error));
-  EXPECT_EQ(error.rfind("DESK_KEYS: cannot read " + folder_.at("missing"), 0), 0u) << error;
+TEST_F(ConfigTest, KeyScriptOrOwnProgramInformationThatCannotBeReadIsRefused) {
+  for (const char* name : {"DESK_KEYS", "DESK_DVP"}) {
+    unsetenv("DESK_KEYS");
+    Config config;
+    std::string error;
+    EXPECT_FALSE(Read(name, folder_.at("missing"), config, error));
+    EXPECT_EQ(error.rfind(std::string(name) + ": cannot read " + folder_.at("missing"), 0), 0u)
+        << error;
+  }
 }
 
 TEST_F(ConfigTest, DrivesMapLettersInUpperCaseToFolders) {

@@ -234,6 +234,89 @@ TEST_F(DosPlaceTest, APlanCarriesTheRequestAndTheDrives) {
             " > X | Y %PATH%");
 }
 
+TEST_F(DosPlaceTest, ACommandLineRunsInCommandComByteForByte) {
+  struct Case {
+    const char* why;
+    std::uint8_t drive;
+    const char* directory;
+    const char* program;
+    const char* parameters;
+    char requestDrive;
+    const char* requestDirectory;
+    const char* requestProgram;
+    const char* tail;
+    std::vector<char> drives;
+  };
+  const Case cases[] = {
+      {"an internal command",
+       ' ',
+       "",
+       "prompt $p$g",
+       "",
+       'C',
+       "\\WORK",
+       "Z:\\COMMAND.COM",
+       " /C prompt $p$g",
+       {'C'}},
+      {"a DOS program with its own arguments, then the file's parameters",
+       'D',
+       "\\APPS",
+       "sample.exe sampdoc.doc",
+       "-x",
+       'D',
+       "\\APPS",
+       "Z:\\COMMAND.COM",
+       " /C sample.exe sampdoc.doc -x",
+       {'C', 'D'}},
+      {"shell characters are COMMAND.COM's, carried as they are",
+       'C',
+       "\\",
+       "dir",
+       "> X | Y %PATH% & del *.*",
+       'C',
+       "\\",
+       "Z:\\COMMAND.COM",
+       " /C dir > X | Y %PATH% & del *.*",
+       {'C'}},
+      {"a DOS program alone starts by itself",
+       0x00,
+       "c:\\slbbs",
+       "slbbs.com",
+       "",
+       'C',
+       "\\slbbs",
+       "C:\\slbbs\\slbbs.com",
+       "",
+       {'C'}},
+      {"a directory's own drive with drive byte 00h",
+       0x00,
+       "d:\\slbbs",
+       "slbbs.com go",
+       "",
+       'D',
+       "\\slbbs",
+       "Z:\\COMMAND.COM",
+       " /C slbbs.com go",
+       {'C', 'D'}},
+  };
+  for (const Case& c : cases) {
+    ProgramInfo info;
+    info.drive = c.drive;
+    info.directory = c.directory;
+    info.program = c.program;
+    info.parameters = c.parameters;
+    DosBoxPlan plan;
+    std::string reason;
+    ASSERT_TRUE(PlanDosBoxStart(info, {{'C', "/c"}}, *drives_, plan, reason)) << c.why;
+    EXPECT_EQ(plan.request.drive, c.requestDrive) << c.why;
+    EXPECT_STREQ(plan.request.directory, c.requestDirectory) << c.why;
+    EXPECT_STREQ(plan.request.program, c.requestProgram) << c.why;
+    EXPECT_EQ(std::string(plan.request.tail, plan.request.tail + plan.request.tailLength), c.tail)
+        << c.why;
+    EXPECT_EQ(plan.drives, c.drives) << c.why;
+  }
+}
+
 TEST_F(DosPlaceTest, AStartDosBoxCannotMakeIsRefusedWithItsReason) {
   std::map<char, std::string> everyDrive;
   for (char letter = 'A'; letter <= 'Y'; ++letter) everyDrive[letter] = "/";
@@ -256,10 +339,12 @@ TEST_F(DosPlaceTest, AStartDosBoxCannotMakeIsRefusedWithItsReason) {
        "\"dosbox-launch\" in \"\\\\home\\\\dosbox-launch\" is not a DOS name"},
       {'C',
        "\\",
-       "C:\\My Programs\\A.EXE",
+       "C:\\PROGRAMS.LONG\\A.EXE",
        "",
        {},
-       "\"My Programs\" in \"C:\\\\My Programs\\\\A.EXE\" is not a DOS name"},
+       "\"PROGRAMS.LONG\" in \"C:\\\\PROGRAMS.LONG\\\\A.EXE\" is not a DOS name"},
+      {'C', "\\", "prompt $p$g", "\r", {}, "the command line holds a control character"},
+      {'C', "\\", "ED.COM x", "", everyDrive, "no drive letter is left for the loader"},
       {'C',
        "\\",
        "RUN.BAT",

@@ -70,6 +70,7 @@ TEST_F(LauncherTest, SpawnRunsTheProgramInItsDirectoryWithItsParameters) {
   EXPECT_TRUE(Exists("c/work/marker"));
   EXPECT_TRUE(Exists("c/work/two"));
   EXPECT_EQ(folder_.readFile("out.trace"),
+            "run host dir=\"C:\\\\WORK\" program=\"touch\" parms=\"marker  two\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker  two\" program=\"touch\" "
             "-> 40010000\n");
 }
@@ -95,13 +96,18 @@ TEST_F(LauncherTest, ProgramIsFoundByDosNameInTheDirectoryOrOnThePath) {
   EXPECT_EQ(Start(LaunchMode::kSpawn, {{"", "D:\\TOUCH", 'c', "\\WORK", "a"},
                                        {"", "C:/work/mark", ' ', "work", "b"},
                                        {"", "MARK", 'C', "\\work", "c"},
-                                       {"", "touch", 'C', "", "d"}}),
-            (Segments{0x4001, 0x4002, 0x4003, 0x4004}));
+                                       {"", "touch", 'C', "", "d"},
+                                       {"", "touch e", 0x00, "c:\\work", "f"}}),
+            (Segments{0x4001, 0x4002, 0x4003, 0x4004, 0x4005}));
   EXPECT_TRUE(Exists("c/work/a"));
   EXPECT_TRUE(Exists("c/work/b"));  // no drive letter: the current drive, C
   EXPECT_TRUE(Exists("c/work/c"));
   // An empty directory is the drive's current one: C's root, as the host's place is outside C.
   EXPECT_TRUE(Exists("c/d"));
+  // The program field's words after the program come before the parameters; the directory's own
+  // drive counts, drive byte 00h or not.
+  EXPECT_TRUE(Exists("c/work/e"));
+  EXPECT_TRUE(Exists("c/work/f"));
 }
 
 TEST_F(LauncherTest, ProgramThatCannotStartGivesNoHandleAndUsesNoSegment) {
@@ -129,11 +135,48 @@ TEST_F(LauncherTest, NoneModeRecordsWithoutStarting) {
   launcher.waitForAll();
   EXPECT_FALSE(Exists("c/work/marker"));
   EXPECT_EQ(folder_.readFile("out.trace"),
+            "run host dir=\"C:\\\\WORK\" program=\"touch\" parms=\"marker\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
             "40010000\n"
+            "run host dir=\"C:\" program=\"no-such-program\" parms=\"\"\n"
             "start len=01A0 drive=\\x01 dir=\"\" parms=\"\" program=\"no-such-program\" -> "
             "40020000\n"
+            "run host dir=\"C:\" program=\"\" parms=\"\"\n"
             "start len=0020 drive=\\x00 dir=\"\" parms=\"\" program=\"\" -> 40030000\n");
+}
+
+TEST_F(LauncherTest, EachFormOfTheProgramFieldRunsAsDesqviewWouldStartIt) {
+  struct Case {
+    Fields fields;
+    const char* runLine;
+  };
+  const Case cases[] = {
+      {{"", "ls -l", 'C', "\\WORK", "/tmp"},
+       "run host dir=\"C:\\\\WORK\" program=\"ls\" parms=\"-l /tmp\""},
+      {{"", "dosserv", ' ', "", ""}, "run host dir=\"C:\" program=\"dosserv\" parms=\"\""},
+      {{"", "C:\\4DOS.COM", ' ', "\\", "/S:E /E=3072 DVSTART"},
+       "run dosbox dir=\"C:\\\\\" program=\"C:\\\\4DOS.COM\" tail=\" /S:E /E=3072 DVSTART\""},
+      {{"", "sample.exe sampdoc.doc", 'C', "\\WORK", ""},
+       "run dosbox dir=\"C:\\\\WORK\" program=\"Z:\\\\COMMAND.COM\" "
+       "tail=\" /C sample.exe sampdoc.doc\""},
+      {{"", "prompt $p$g", 0x00, "", ""},
+       "run dosbox dir=\"C:\\\\\" program=\"Z:\\\\COMMAND.COM\" tail=\" /C prompt $p$g\""},
+      {{"", "dir", 'C', "\\", "> X | Y %PATH%"},
+       "run dosbox dir=\"C:\\\\\" program=\"Z:\\\\COMMAND.COM\" tail=\" /C dir > X | Y %PATH%\""},
+      {{"", "slbbs.com", 0x00, "d:\\slbbs", ""},
+       "run dosbox dir=\"D:\\\\slbbs\" program=\"D:\\\\slbbs\\\\slbbs.com\" tail=\"\""},
+      {{"", "echo", 'C', "\\", "ring\a"},
+       "run dosbox refused: the command line holds a control character"},
+  };
+  config_.launch = LaunchMode::kNone;
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder_.at("out.trace"));
+    trace_ = std::make_unique<Trace>(folder_.at("out.trace"));
+    Launcher launcher(config_, *drives_, *trace_);
+    EXPECT_EQ(launcher.start(dvp_test::ImageOf(c.fields)), 0x4001) << c.fields.program;
+    std::string trace = folder_.readFile("out.trace");
+    EXPECT_EQ(trace.substr(0, trace.find('\n')), c.runLine) << c.fields.program;
+  }
 }
 
 TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
@@ -149,6 +192,7 @@ TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
   EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
   EXPECT_EQ(steps, (std::vector<std::string>{"release", "ended Touch 0", "retake"}));
   EXPECT_EQ(folder_.readFile("out.trace"),
+            "run host dir=\"C:\\\\WORK\" program=\"touch\" parms=\"marker\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
             "40010000\n");
 }

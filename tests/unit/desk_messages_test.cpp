@@ -121,12 +121,13 @@ TEST(DeskMessages, AWriteShowsTheTextAroundItsStreams) {
 TEST(DeskMessages, APositionQueryWritesItsAnswerIntoTheCallersStream) {
   DeskRig rig;
   EXPECT_EQ(rig.write(kOwnWindow, Stream(0x01, {0xC2, 0x00, 0x00})), Results{});
-  EXPECT_EQ(rig.memory.get(DeskRig::kData, 7), (Bytes{0x1B, 0x01, 0x03, 0x00, 0xC2, 0x02, 0x02}));
-  EXPECT_EQ(rig.lastTrace(), "stream 20000000 1B 01 03 00 C2 00 00 -> 02 02");
+  // The own window's content starts at row 1, column 1: the answer is that place, as C2h sets it.
+  EXPECT_EQ(rig.memory.get(DeskRig::kData, 7), (Bytes{0x1B, 0x01, 0x03, 0x00, 0xC2, 0x01, 0x01}));
+  EXPECT_EQ(rig.lastTrace(), "stream 20000000 1B 01 03 00 C2 00 00 -> 01 01");
 
   rig.write(kOwnWindow, Stream(0x00, {0xC2, 4, 9}));
   rig.write(kOwnWindow, Stream(0x01, {0xC2, 0xEE, 0xEE}));
-  EXPECT_EQ(rig.memory.get(DeskRig::kData + 5, 2), (Bytes{0x05, 0x0A}));
+  EXPECT_EQ(rig.memory.get(DeskRig::kData + 5, 2), (Bytes{0x04, 0x09}));
 }
 
 TEST(DeskMessages, WriteWithAttributesAndKeyboardFlagsShareMessageTen) {

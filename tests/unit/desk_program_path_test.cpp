@@ -8,7 +8,7 @@ namespace {
 
 struct DosNameCase {
   const char* why;
-  std::uint8_t drive;  // the image's drive byte: a letter, or a blank for none
+  std::uint8_t drive;  // the image's drive byte: a letter, or 00h or a blank for none
   const char* directory;
   const char* program;
   const char* applicationDirectory;
@@ -34,6 +34,12 @@ TEST(DosProgramName, LiesWhereDosFindsItWithTheApplicationsDriveAndDirectoryCurr
       {"no directory given: the drive's current one, named by the drive alone", 'D', "", "ED.EXE",
        "D:", "D:ED.EXE"},
       {"the drive letter as the image has it", 'e', "\\X", "A.COM", "e:\\X", "e:\\X\\A.COM"},
+      {"drive byte 00h: none given, the current drive", 0x00, "\\WORK", "ED.EXE", "C:\\WORK",
+       "C:\\WORK\\ED.EXE"},
+      {"a directory with its own drive and drive byte 00h", 0x00, "c:\\slbbs", "slbbs.com",
+       "c:\\slbbs", "c:\\slbbs\\slbbs.com"},
+      {"a directory's own drive wins over the drive byte", 'D', "E:\\WORK", "ED.EXE", "E:\\WORK",
+       "E:\\WORK\\ED.EXE"},
   };
   DriveMap drives({});
   for (const DosNameCase& c : cases) {

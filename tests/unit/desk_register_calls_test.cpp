@@ -300,7 +300,7 @@ TEST(DeskRegisterCalls, PlaceWindowWithoutBothWindowsMovesNothing) {
   rig.call(kInterrupt, PlaceCall(0x2020, 0x0000, 0x05, 0, 0));
   rig.call(kInterrupt, PlaceCall(0x2020, 0x2990, 0x0A, 0, 0));  // no such reference window
   rig.call(kInterrupt, PlaceCall(0x2990, 0x0000, 0x0A, 0, 0));  // no such window to move
-  rig.call(kInterrupt, PlaceCall(0x2020, 0x2020, 0x00, 7, 7));  // both directions unchanged
+  rig.call(kInterrupt, PlaceCall(0x2020, 0x2020, 0x00, 0, 0));  // unchanged, no offset
   EXPECT_EQ(PromptCorner(rig), std::make_pair(9, 6));
 }
 
@@ -318,9 +318,11 @@ TEST(WindowPlacement, DlAlignsContentEdgesThenOffsetsThenKeepsTheWindowOnTheScre
   const PlaceArea menu{0, 59, 6, 21};
   const PlaceArea box{5, 10, 10, 40};
   const PlaceCase cases[] = {
-      {"unchanged both ways, offsets and all", 0x00, box, 4, 20, true, 5, 5, 3, 4},
-      {"left only: the row stays", 0x02, box, 4, 20, true, 5, 2, 3, 12},
-      {"bottom only: the column stays", 0x0C, box, 4, 20, true, 1, 5, 12, 4},
+      {"unchanged both ways, no offsets: it stays", 0x00, box, 4, 20, true, 0, 0, 3, 4},
+      {"unchanged both ways: offset from where it is", 0x00, box, 4, 20, true, 5, -2, 8, 2},
+      {"unchanged and offset: kept on the screen", 0x00, box, 4, 20, true, -9, 0, 1, 4},
+      {"left only: the row offset from where it is", 0x02, box, 4, 20, true, 5, 2, 8, 12},
+      {"bottom only: the column offset from where it is", 0x0C, box, 4, 20, true, 1, 5, 12, 9},
       {"centred", 0x05, box, 4, 20, true, 0, 0, 8, 20},
       {"left and top", 0x0A, box, 4, 20, true, 0, 0, 5, 10},
       {"right and bottom", 0x0F, box, 4, 20, true, 0, 0, 11, 30},

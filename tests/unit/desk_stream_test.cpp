@@ -331,14 +331,14 @@ TEST(WindowStream, AFieldTableThatDoesNotFitTheStreamChangesNothing) {
   EXPECT_TRUE(window.fields.entries.empty());
 }
 
-TEST(WindowStream, APositionQueryAnswersTheWindowsPlaceCountedFromOne) {
+TEST(WindowStream, APositionQueryAnswersThePlaceC2hSet) {
   Window window = TestWindow();
   Bytes query = Stream(0x01, {0xC2, 0xAA, 0xBB});
   StreamEffects effects = InterpretStream(window, query);
   ASSERT_EQ(effects.answers.size(), 1u);
   EXPECT_EQ(effects.answers[0].offset, 5u);
-  EXPECT_EQ(effects.answers[0].row, 4);
-  EXPECT_EQ(effects.answers[0].column, 5);
+  EXPECT_EQ(effects.answers[0].row, 3);
+  EXPECT_EQ(effects.answers[0].column, 4);
   EXPECT_EQ(window.row, 3);  // a query moves nothing
   EXPECT_EQ(window.column, 4);
 }

@@ -227,7 +227,7 @@ TEST_F(MenuWindow, ColourRule) {
   }
 }
 
-TEST_F(MenuWindow, WinPosDvpKeepsTheWindowWhereDesqviewPutIt) {
+TEST_F(MenuWindow, WinPosDvpPutsTheUnframedMenuWhereDesqviewsFrameWas) {
   struct Case {
     uint8_t row;
     uint8_t column;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "desk/launch/command_line.h"
 #include "desk/launch/program_path.h"
 #include "dos/current_directory.h"
 #include "dos/dos_file.h"
@@ -72,13 +73,16 @@ Launched AsTheLaunchHasIt(const dvpfile::Image& file, const MenuItem& item,
   return launched;
 }
 
-// The program found as the start finds it: a DOS program on the mapped drives, else a host one.
-void CheckProgram(const dvpfile::ProgramInfo& info, const std::string& dvp,
+// The program found as the start finds it, the first word of the program field: a DOS program
+// on the mapped drives, else a host one; a DOS internal command is COMMAND.COM's own.
+void CheckProgram(const dvpfile::ProgramInfo& image, const std::string& dvp,
                   const desk::DriveMap& drives, ItemFindings& findings) {
+  dvpfile::ProgramInfo info = desk::AsStarted(image);
   const std::string& program = info.program;
   std::string of = " of " + Quoted(dvp);
   if (program.empty())
     return findings.add("program information file " + Quoted(dvp) + " names no program");
+  if (desk::IsDosInternalCommand(program)) return;
   if (dvpfile::IsDosProgramName(program)) {
     std::string dosName = desk::DosProgramName(drives, info);
     std::string path = drives.hostPath(dosName);
