@@ -206,7 +206,6 @@ std::string RunLine(const ProgramInfo& info, const std::map<char, std::string>& 
 
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
   ProgramInfo info = dvpfile::ReadProgramInfo(image);
-  trace_.line(RunLine(info, config_.drives, drives_));
   std::uint16_t segment = 0;
   if (startApplication(info)) segment = nextSegment_++;
   trace_.line(StartLine(image.size(), info, segment));

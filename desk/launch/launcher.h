@@ -32,7 +32,8 @@ struct TerminalHandover {
   std::function<void()> retake;
 };
 
-// The trace line of how a start runs, written before its `start` line in every launch mode: `run
+// How the desk runs a start, in one line (the `start` trace line shows what DESQview was handed;
+// this shows what the desk makes of it, for tests and diagnostics; the trace stays as fixed): `run
 // host dir="D:\DIR" program="NAME" parms="WORDS"` for a host program (the program field's first
 // word, its other words before the file's parameters), `run dosbox dir="D:\DIR" program="D:\NAME"
 // tail="TAIL"` for what the loader starts in DOSBox (a DOS program, or COMMAND.COM with a command

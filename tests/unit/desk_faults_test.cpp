@@ -205,10 +205,9 @@ TEST(FaultInjection, AFailedStartAnswersNoTaskAndAsksTheLauncherNothing) {
   EXPECT_EQ(f.rig.call(0x15, regs).BX, 0);
   EXPECT_EQ(f.rig.call(0x15, regs).BX, 0x4001);
   std::vector<std::string> lines = f.rig.traceLines();
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "fault start 1");
-  EXPECT_EQ(lines[1].rfind("run ", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[2].rfind("start len=000A", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[1].rfind("start len=000A", 0), 0u) << lines[1];
 }
 
 }  // namespace

@@ -70,7 +70,6 @@ TEST_F(LauncherTest, SpawnRunsTheProgramInItsDirectoryWithItsParameters) {
   EXPECT_TRUE(Exists("c/work/marker"));
   EXPECT_TRUE(Exists("c/work/two"));
   EXPECT_EQ(folder_.readFile("out.trace"),
-            "run host dir=\"C:\\\\WORK\" program=\"touch\" parms=\"marker  two\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker  two\" program=\"touch\" "
             "-> 40010000\n");
 }
@@ -135,13 +134,10 @@ TEST_F(LauncherTest, NoneModeRecordsWithoutStarting) {
   launcher.waitForAll();
   EXPECT_FALSE(Exists("c/work/marker"));
   EXPECT_EQ(folder_.readFile("out.trace"),
-            "run host dir=\"C:\\\\WORK\" program=\"touch\" parms=\"marker\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
             "40010000\n"
-            "run host dir=\"C:\" program=\"no-such-program\" parms=\"\"\n"
             "start len=01A0 drive=\\x01 dir=\"\" parms=\"\" program=\"no-such-program\" -> "
             "40020000\n"
-            "run host dir=\"C:\" program=\"\" parms=\"\"\n"
             "start len=0020 drive=\\x00 dir=\"\" parms=\"\" program=\"\" -> 40030000\n");
 }
 
@@ -192,7 +188,6 @@ TEST_F(LauncherTest, ForegroundHandsTheTerminalOverAndWaitsForTheProgram) {
   EXPECT_EQ(launcher.start(dvp_test::ImageOf({"Touch", "touch", 'C', "\\WORK", "marker"})), 0x4001);
   EXPECT_EQ(steps, (std::vector<std::string>{"release", "ended Touch 0", "retake"}));
   EXPECT_EQ(folder_.readFile("out.trace"),
-            "run host dir=\"C:\\\\WORK\" program=\"touch\" parms=\"marker\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"marker\" program=\"touch\" -> "
             "40010000\n");
 }
