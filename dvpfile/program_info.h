@@ -22,8 +22,9 @@ struct ProgramInfo {
 
 ProgramInfo ReadProgramInfo(const Image& image);
 
-// Whether the program's window closes when it ends: the byte at 17Ch is nonzero, or flags 4
-// (18Bh) has bit 7 and the program named is a .COM or .EXE.
+// Whether the program's window closes when it ends, as DESQview reads close on exit (see
+// ReadCloseOnExit): yes, or if-program and the program named, the first word of the program
+// field, is a .COM or .EXE.
 bool ClosesOnExit(const Image& image);
 
 // A name that ends in .COM, .EXE or .BAT, letter case ignored: a DOS program.
