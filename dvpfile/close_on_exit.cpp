@@ -1,7 +1,7 @@
 // Reading and writing close on exit in byte 17Ch and flags 4 bit 7 together.
 #include "dvpfile/close_on_exit.h"
 
-#include "formats/dvp_layout.h"
+#include "dvpfile/flag_bits.h"
 
 namespace dvpfile {
 
@@ -10,20 +10,14 @@ namespace L = dvp_layout;
 CloseOnExit ReadCloseOnExit(const Image& image) {
   if (image.size() > L::kCloseOnExit.offset && image[L::kCloseOnExit.offset] != 0)
     return CloseOnExit::kYes;
-  if (image.size() > L::kFlags4.offset && (image[L::kFlags4.offset] & L::kFlags4CloseIfProgram))
-    return CloseOnExit::kIfProgram;
+  if (FlagSet(image, L::kFlags4, L::kFlags4CloseIfProgram)) return CloseOnExit::kIfProgram;
   return CloseOnExit::kNo;
 }
 
 bool WriteCloseOnExit(Image& image, CloseOnExit answer) {
-  bool holdsFlags4 = image.size() > L::kFlags4.offset;
-  if (answer == CloseOnExit::kIfProgram && !holdsFlags4) return false;
+  if (answer == CloseOnExit::kIfProgram && image.size() <= L::kFlags4.offset) return false;
   image.at(L::kCloseOnExit.offset) = answer == CloseOnExit::kYes ? 1 : 0;
-  if (holdsFlags4) {
-    std::uint8_t& flags4 = image[L::kFlags4.offset];
-    flags4 = answer == CloseOnExit::kIfProgram ? std::uint8_t(flags4 | L::kFlags4CloseIfProgram)
-                                               : std::uint8_t(flags4 & ~L::kFlags4CloseIfProgram);
-  }
+  FollowFlag(image, L::kFlags4, L::kFlags4CloseIfProgram, answer == CloseOnExit::kIfProgram);
   return true;
 }
 

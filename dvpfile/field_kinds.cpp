@@ -9,6 +9,7 @@
 
 #include "dvpfile/close_on_exit.h"
 #include "dvpfile/field_value.h"
+#include "dvpfile/flag_bits.h"
 #include "dvpfile/flag_forms.h"
 #include "dvpfile/image_checks.h"
 #include "dvpfile/number_forms.h"
@@ -43,12 +44,6 @@ void Put(Image& image, const FieldInfo& field, const std::string& bytes) {
 bool Refuse(const FieldInfo& field, const std::string& expected, std::string& error) {
   error = std::string("--") + field.name + " takes " + expected;
   return false;
-}
-
-// Sets or clears bit in the flags byte at where, when the image holds it.
-void FollowFlag(Image& image, L::Field where, std::uint8_t bit, bool on) {
-  if (image.size() <= where.offset) return;
-  image[where.offset] = std::uint8_t(on ? image[where.offset] | bit : image[where.offset] & ~bit);
 }
 
 // Numbers.
@@ -101,8 +96,7 @@ bool WriteNumberOr(Image& image, const FieldInfo& field, const std::string& text
 // The maximum memory counts only where flags 3 says it was given; DESQview keeps it equal to
 // the minimum otherwise.
 bool MaximumGiven(const Image& image) {
-  return image.size() > L::kFlags3.offset &&
-         (image[L::kFlags3.offset] & L::kFlags3MaximumMemoryGiven) != 0;
+  return FlagSet(image, L::kFlags3, L::kFlags3MaximumMemoryGiven);
 }
 
 std::string MaximumMemoryText(const Image& image, const FieldInfo& field) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "dvpfile/field_value.h"
+#include "dvpfile/flag_bits.h"
 #include "dvpfile/image_checks.h"
 
 namespace dvpfile {
@@ -12,24 +13,14 @@ namespace L = dvp_layout;
 
 namespace {
 
-// Sets or clears bit in the flags byte at where, when the image holds it.
-void FollowFlag(Image& image, dvp_layout::Field where, std::uint8_t bit, bool on) {
-  if (image.size() <= where.offset) return;
-  image[where.offset] = std::uint8_t(on ? image[where.offset] | bit : image[where.offset] & ~bit);
-}
-
-bool MaximumGiven(const Image& image) {
-  return image.size() > L::kFlags3.offset &&
-         (image[L::kFlags3.offset] & L::kFlags3MaximumMemoryGiven) != 0;
-}
-
 // What follows a field just written: flags 2's parameters-used follows the parameters, and the
 // maximum memory follows the minimum while flags 3 says none was given, as DESQview keeps them.
 void FollowField(Image& image, const FieldInfo& field) {
   std::string unused;
   if (field.where.offset == L::kParameters.offset) {
     FollowFlag(image, L::kFlags2, L::kFlags2ParametersUsed, !FieldText(image, field).empty());
-  } else if (field.where.offset == L::kMinimumMemory.offset && !MaximumGiven(image)) {
+  } else if (field.where.offset == L::kMinimumMemory.offset &&
+             !FlagSet(image, L::kFlags3, L::kFlags3MaximumMemoryGiven)) {
     WriteValue(image, FieldAt(L::kMaximumMemory), "none", unused);
   }
 }

@@ -12,7 +12,7 @@ namespace dvpfile {
 
 // A field the image does not hold, or holds only in part, is empty (a text: the part it holds).
 struct ProgramInfo {
-  std::string title;         // 02h, without its padding blanks
+  std::string title;         // 02h, up to its zero, without its padding blanks
   std::string program;       // 24h, up to its zero (all 64 bytes when it has none)
   std::uint8_t drive = 0;    // 64h: a letter, or a blank for none
   std::string directory;     // 65h, without the drive

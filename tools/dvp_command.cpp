@@ -52,12 +52,12 @@ std::string Help() {
   for (const FieldInfo& field : dvpfile::Fields()) {
     if (!dvpfile::Placeholder(field)) continue;
     std::string option = std::string("--") + field.name + " " + OptionValue(field);
-    option.resize(std::max<std::size_t>(option.size() + 1, 32), ' ');
+    option.resize(std::max<std::size_t>(option.size() + 1, 35), ' ');
     std::string made = !field.defaultValue           ? "required"
                        : *field.defaultValue == '\0' ? "empty"
                                                      : field.defaultValue;
     if (field.kind == FieldKind::kKeys) made = "the title's first two letters or digits";
-    if (field.kind == FieldKind::kChecksum) made = "the sum, in a file of version 01h or later";
+    if (field.kind == FieldKind::kChecksum) made = "the sum from version 01h on";
     help += "  " + dvpfile::HexOffset(field.where.offset) + " " + option + field.description +
             " [" + made + "]\n";
   }

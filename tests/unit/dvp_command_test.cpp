@@ -647,9 +647,9 @@ TEST_F(DvpCommand, HelpListsEverySettableFieldWithItsOffsetAndDefault) {
   for (const char* line :
        {"  002h --title TEXT", "  0A5h --params TEXT", "  022h --min-memory K",
         "the memory needed, K [256]", "  17Ch --close-on-exit yes|no|if-program",
-        "  001h --checksum sum", "[the sum, in a file of version 01h or later]\n",
-        "  020h --max-memory K|none", "[none]\n", "  0E5h --screen-mode N|default",
-        "  18Bh --flags4 FLAGS", "  flags2: parameters-used, swaps-vectors\n"}) {
+        "  001h --checksum sum", "[the sum from version 01h on]\n", "  020h --max-memory K|none",
+        "[none]\n", "  0E5h --screen-mode N|default", "  18Bh --flags4 FLAGS",
+        "  flags2: parameters-used, swaps-vectors\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(text.find("--reserved"), std::string::npos);
