@@ -32,11 +32,12 @@ bool EndsWith(const std::string& name, const char* extension) {
   return true;
 }
 
-// The program that a program field names: its first word, as the field is a DOS command line.
+// The program that a program field names: its first word (words are separated by blanks), as
+// the field is a DOS command line.
 std::string ProgramNamed(const std::string& field) {
-  std::size_t start = field.find_first_not_of(" \t");
+  std::size_t start = field.find_first_not_of(' ');
   if (start == std::string::npos) return "";
-  return field.substr(start, field.find_first_of(" \t", start) - start);
+  return field.substr(start, field.find(' ', start) - start);
 }
 
 }  // namespace
