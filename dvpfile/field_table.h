@@ -12,22 +12,26 @@
 namespace dvpfile {
 
 enum class FieldKind {
-  kReserved,     // bytes without a documented meaning: shown in hex, never set
-  kChecksum,     // 01h: computed, never set
-  kTitle,        // text padded with blanks
-  kText,         // zero-ended text
-  kDrive,        // a letter, or a blank for none
-  kKeys,         // two characters
-  kNumber,       // a byte or a word
-  kKilobytes,    // a word, K
-  kBytes,        // a word, bytes
-  kPolls,        // a word, 0 meaning never
-  kVector,       // an interrupt number, shown in hex
-  kYesNo,        // nonzero: yes
-  kVersion,      // the file's version byte
-  kScreenMode,   // 189h: a mode, or FFh for the default
-  kSerialPorts,  // none, all, COM1, COM2
-  kFlags,        // bits with names
+  kReserved,            // bytes without a documented meaning: shown in hex, set by no option
+  kChecksum,            // 01h: the sum, or none in a file of version 00h
+  kTitle,               // text padded with blanks (DESQview 1.x: a zero, then blanks)
+  kText,                // text ended by a zero, or filling its field
+  kDrive,               // a letter, or a blank or a zero for none
+  kKeys,                // two characters
+  kNumber,              // a byte or a word
+  kKilobytes,           // a word, K
+  kMaximumMemory,       // 020h: K, counted when flags 3 says a maximum was given
+  kExpandedMemory,      // 182h: K, or FFFFh for no limit
+  kBytes,               // a word, bytes
+  kPolls,               // a word, 0 meaning never
+  kVector,              // an interrupt number, shown in hex
+  kYesNo,               // nonzero: yes
+  kCloseOnExit,         // 17Ch with flags 4 bit 7: yes, no, or only for a .COM or .EXE program
+  kVersion,             // the file's version byte
+  kScreenMode,          // 0E5h: a mode, or 7Fh for none of its own
+  kScreenModeOverride,  // 189h: a mode, or FFh for the default
+  kSerialPorts,         // none, all, COM1, COM2
+  kFlags,               // bits with names
 };
 
 // One named bit of a flags field.
@@ -40,9 +44,9 @@ struct FieldInfo {
   const char* name;  // the option (--NAME), and the field's name in `dvp show` and its JSON
   dvp_layout::Field where;
   FieldKind kind;
-  // What `dvp make` writes, as the option's value; nullptr for a field it writes otherwise (the
-  // title and program it requires, the keys it takes from the title, the checksum it computes,
-  // reserved bytes it leaves zero).
+  // What `dvp make` writes, as the option's value (reserved bytes: in hex); nullptr for a field
+  // it writes otherwise (the title and program it requires, the keys it takes from the title,
+  // the checksum it computes, reserved bytes it leaves zero).
   const char* defaultValue;
   const char* description;      // a few words for the usage and the manual page
   std::vector<FlagName> flags;  // kFlags: the documented bits; the others are shown as bitN

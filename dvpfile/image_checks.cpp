@@ -1,9 +1,8 @@
-// Checking an image: its size against the documented ones, its checksum, its texts' zeros.
+// Checking an image: its size against the documented ones, its checksum where it counts.
 #include "dvpfile/image_checks.h"
 
-#include "dvpfile/field_table.h"
-#include "dvpfile/field_value.h"
 #include "dvpfile/text_forms.h"
+#include "formats/dvp_layout.h"
 
 namespace dvpfile {
 
@@ -25,6 +24,14 @@ bool IsDocumentedSize(std::size_t size) {
   return size == L::kSizeLevel12 || size == L::kSizeLevel20 || size == L::kSizeLevel22;
 }
 
+std::uint8_t FileVersion(const Image& image) {
+  return image.size() > L::kVersion.offset ? image[L::kVersion.offset] : L::kVersionLevel12;
+}
+
+bool ChecksumCounts(const Image& image) {
+  return FileVersion(image) != L::kVersionLevel12;
+}
+
 std::vector<Fault> FindFaults(const Image& image) {
   std::vector<Fault> faults;
   if (!IsDocumentedSize(image.size())) {
@@ -32,20 +39,13 @@ std::vector<Fault> FindFaults(const Image& image) {
         {Problem::kUndocumentedSize, "the size is " + std::to_string(image.size()) +
                                          " bytes, not one of the documented 382, 394 or 416"});
   }
-  if (image.size() > L::kChecksumLast) {
+  if (image.size() > L::kChecksumLast && ChecksumCounts(image)) {
     std::uint8_t stored = image[L::kChecksum.offset], sum = ComputeChecksum(image);
     if (stored != sum) {
       faults.push_back({Problem::kWrongChecksum,
                         "the checksum at " + HexOffset(L::kChecksum.offset) + " is " +
                             HexByte(stored) + ", but bytes " + HexOffset(L::kChecksumFirst) +
                             " to " + HexOffset(L::kChecksumLast) + " sum to " + HexByte(sum)});
-    }
-  }
-  for (const FieldInfo& field : Fields()) {
-    if (!HasTerminatingZero(image, field)) {
-      faults.push_back({Problem::kNoTerminatingZero, std::string(field.name) + " at " +
-                                                         HexOffset(field.where.offset) +
-                                                         " has no terminating zero"});
     }
   }
   return faults;

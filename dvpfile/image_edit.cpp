@@ -1,9 +1,10 @@
-// Making and changing images: defaults, changes, the flags that follow two fields, the checksum.
+// Making and changing images: defaults, changes, the fields that follow others, the checksum.
 #include "dvpfile/image_edit.h"
 
 #include <cctype>
 
 #include "dvpfile/field_value.h"
+#include "dvpfile/flag_bits.h"
 #include "dvpfile/image_checks.h"
 
 namespace dvpfile {
@@ -12,19 +13,15 @@ namespace L = dvp_layout;
 
 namespace {
 
-// Sets or clears bit in the flags byte at where, when the image holds it.
-void FollowFlag(Image& image, dvp_layout::Field where, std::uint8_t bit, bool on) {
-  if (image.size() <= where.offset) return;
-  image[where.offset] = std::uint8_t(on ? image[where.offset] | bit : image[where.offset] & ~bit);
-}
-
-// The flags that follow a field just written.
-void FollowFlags(Image& image, const FieldInfo& field) {
+// What follows a field just written: flags 2's parameters-used follows the parameters, and the
+// maximum memory follows the minimum while flags 3 says none was given, as DESQview keeps them.
+void FollowField(Image& image, const FieldInfo& field) {
+  std::string unused;
   if (field.where.offset == L::kParameters.offset) {
     FollowFlag(image, L::kFlags2, L::kFlags2ParametersUsed, !FieldText(image, field).empty());
-  } else if (field.where.offset == L::kMaximumMemory.offset) {
-    bool given = image[field.where.offset] != 0 || image[field.where.offset + 1] != 0;
-    FollowFlag(image, L::kFlags3, L::kFlags3MaximumMemoryGiven, given);
+  } else if (field.where.offset == L::kMinimumMemory.offset &&
+             !FlagSet(image, L::kFlags3, L::kFlags3MaximumMemoryGiven)) {
+    WriteValue(image, FieldAt(L::kMaximumMemory), "none", unused);
   }
 }
 
@@ -43,24 +40,27 @@ Image NewImage(const std::string& title) {
   Image image(L::kSizeLevel22, 0);
   std::string unused;
   for (const FieldInfo& field : Fields()) {
-    if (field.defaultValue) WriteField(image, field, field.defaultValue, unused);
+    if (!field.defaultValue) continue;
+    WriteValue(image, field, field.defaultValue, unused);
+    FollowField(image, field);
   }
   WriteField(image, FieldAt(L::kTitle), "", unused);
   WriteField(image, FieldAt(L::kOpenKeys), DefaultKeys(title), unused);
-  StoreChecksum(image);
   return image;
 }
 
 bool ApplyChanges(Image& image, const std::vector<FieldChange>& changes, std::string& error) {
   Image changed = image;
+  bool sumAsked = false;
   for (bool flags : {false, true}) {
     for (const FieldChange& change : changes) {
       if ((change.field->kind == FieldKind::kFlags) != flags) continue;
       if (!WriteField(changed, *change.field, change.text, error)) return false;
-      FollowFlags(changed, *change.field);
+      FollowField(changed, *change.field);
+      sumAsked = sumAsked || change.field->kind == FieldKind::kChecksum;
     }
   }
-  StoreChecksum(changed);
+  if (sumAsked || ChecksumCounts(changed)) StoreChecksum(changed);
   image = std::move(changed);
   return true;
 }

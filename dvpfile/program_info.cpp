@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "dvpfile/close_on_exit.h"
 #include "dvpfile/field_table.h"
 #include "dvpfile/field_value.h"
 
@@ -31,6 +32,14 @@ bool EndsWith(const std::string& name, const char* extension) {
   return true;
 }
 
+// The program that a program field names: its first word (words are separated by blanks), as
+// the field is a DOS command line.
+std::string ProgramNamed(const std::string& field) {
+  std::size_t start = field.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  return field.substr(start, field.find(' ', start) - start);
+}
+
 }  // namespace
 
 ProgramInfo ReadProgramInfo(const Image& image) {
@@ -45,9 +54,15 @@ ProgramInfo ReadProgramInfo(const Image& image) {
 }
 
 bool ClosesOnExit(const Image& image) {
-  if (Byte(image, L::kCloseOnExit) != 0) return true;
-  return (Byte(image, L::kFlags4) & L::kFlags4CloseIfProgram) != 0 &&
-         IsComOrExeName(Text(image, L::kProgram));
+  switch (ReadCloseOnExit(image)) {
+    case CloseOnExit::kYes:
+      return true;
+    case CloseOnExit::kIfProgram:
+      return IsComOrExeName(ProgramNamed(Text(image, L::kProgram)));
+    case CloseOnExit::kNo:
+      break;
+  }
+  return false;
 }
 
 bool IsComOrExeName(const std::string& program) {

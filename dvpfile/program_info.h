@@ -12,7 +12,7 @@ namespace dvpfile {
 
 // A field the image does not hold, or holds only in part, is empty (a text: the part it holds).
 struct ProgramInfo {
-  std::string title;         // 02h, without its padding blanks
+  std::string title;         // 02h, up to its zero, without its padding blanks
   std::string program;       // 24h, up to its zero (all 64 bytes when it has none)
   std::uint8_t drive = 0;    // 64h: a letter, or a blank for none
   std::string directory;     // 65h, without the drive
@@ -22,8 +22,9 @@ struct ProgramInfo {
 
 ProgramInfo ReadProgramInfo(const Image& image);
 
-// Whether the program's window closes when it ends: the byte at 17Ch is nonzero, or flags 4
-// (18Bh) has bit 7 and the program named is a .COM or .EXE.
+// Whether the program's window closes when it ends, as DESQview reads close on exit (see
+// ReadCloseOnExit): yes, or if-program and the program named, the first word of the program
+// field, is a .COM or .EXE.
 bool ClosesOnExit(const Image& image);
 
 // A name that ends in .COM, .EXE or .BAT, letter case ignored: a DOS program.

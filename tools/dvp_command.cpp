@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dvpfile/field_table.h"
+#include "dvpfile/field_value.h"
 #include "dvpfile/image_edit.h"
 #include "dvpfile/image_file.h"
 #include "dvpfile/text_forms.h"
@@ -25,59 +26,38 @@ const char kSynopsis[] =
 const char kAbout[] =
     "\n"
     "make writes a new program information file of 416 bytes, version 02h, every field at its\n"
-    "default but those given; set changes the fields given and keeps every other byte of the\n"
-    "file; both write the checksum at 001h. show prints every field of each file with its offset,\n"
-    "and the file's problems (--json: one JSON object a file, each on one line).\n"
+    "default (what DESQview's own program setup writes) but those given; set changes the fields\n"
+    "given and keeps every other byte of the file; both write the checksum at 001h in a file of\n"
+    "version 01h or later. show prints every field of each file with its offset, and the file's\n"
+    "problems (--json: one JSON object a file, each on one line).\n"
     "\n"
     "The fields that options set, with their offsets (make's default in brackets):\n";
 
 const char kForms[] =
     "\n"
     "--params sets flags2 parameters-used when the parameters are not empty and clears it when\n"
-    "they are; --max-memory sets or clears flags3 max-memory-given the same way; a flags option\n"
-    "given wins. A number is decimal, or hex as 0x1C or 1Ch. FLAGS are names separated by\n"
-    "commas, none, or a number; names that each start with + or - set or clear those flags and\n"
-    "keep the others:\n";
+    "they are; --max-memory sets flags3 max-memory-given, none clears it, and while it is clear\n"
+    "the maximum memory follows --min-memory; --close-on-exit writes 17Ch and flags4\n"
+    "close-if-program together; a flags option given wins. A number is decimal, or hex as 0x1C\n"
+    "or 1Ch. FLAGS are names separated by commas, none, or a number; names that each start with\n"
+    "+ or - set or clear those flags and keep the others:\n";
 
 // What an option's value looks like in the usage.
-const char* Placeholder(const FieldInfo& field) {
-  switch (field.kind) {
-    case FieldKind::kDrive:
-      return "LETTER";
-    case FieldKind::kKeys:
-      return "KEYS";
-    case FieldKind::kKilobytes:
-      return "K";
-    case FieldKind::kYesNo:
-      return "yes|no";
-    case FieldKind::kScreenMode:
-      return "N|default";
-    case FieldKind::kSerialPorts:
-      return "PORTS";
-    case FieldKind::kFlags:
-      return "FLAGS";
-    case FieldKind::kTitle:
-    case FieldKind::kText:
-      return field.where.offset == dvp_layout::kProgram.offset ? "NAME" : "TEXT";
-    default:
-      return "N";
-  }
-}
-
-bool Settable(const FieldInfo& field) {
-  return field.kind != FieldKind::kReserved && field.kind != FieldKind::kChecksum;
+const char* OptionValue(const FieldInfo& field) {
+  return field.where.offset == dvp_layout::kProgram.offset ? "NAME" : dvpfile::Placeholder(field);
 }
 
 std::string Help() {
   std::string help = std::string(kSynopsis) + kAbout;
   for (const FieldInfo& field : dvpfile::Fields()) {
-    if (!Settable(field)) continue;
-    std::string option = std::string("--") + field.name + " " + Placeholder(field);
-    option.resize(std::max<std::size_t>(option.size() + 1, 32), ' ');
+    if (!dvpfile::Placeholder(field)) continue;
+    std::string option = std::string("--") + field.name + " " + OptionValue(field);
+    option.resize(std::max<std::size_t>(option.size() + 1, 35), ' ');
     std::string made = !field.defaultValue           ? "required"
                        : *field.defaultValue == '\0' ? "empty"
                                                      : field.defaultValue;
     if (field.kind == FieldKind::kKeys) made = "the title's first two letters or digits";
+    if (field.kind == FieldKind::kChecksum) made = "the sum from version 01h on";
     help += "  " + dvpfile::HexOffset(field.where.offset) + " " + option + field.description +
             " [" + made + "]\n";
   }

@@ -86,6 +86,12 @@ constexpr uint8_t kSerialAll = 0xFF;
 // The screen mode at 189h that leaves the choice to the default.
 constexpr uint8_t kScreenModeDefault = 0xFF;
 
+// The screen mode at 0E5h that DESQview 2.x writes beside FFh at 189h: no mode of its own.
+constexpr uint8_t kScreenModeNone = 0x7F;
+
+// The maximum expanded memory at 182h that sets no limit.
+constexpr uint16_t kExpandedMemoryNoLimit = 0xFFFF;
+
 // Flags 1 (16Fh); bits 3 to 1 are reserved.
 constexpr uint8_t kFlags1WritesScreen = 0x80;
 constexpr uint8_t kFlags1ForegroundOnly = 0x40;

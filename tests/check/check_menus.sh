@@ -50,6 +50,11 @@ own_drive SLBBS.DVP slbbs.com
 own_drive SLBBSGONE.DVP gone.com
 cp OK.DVP SHORT.DVP && truncate -s 100 SHORT.DVP # its program (24h) and no more
 cp OK.DVP SUM.DVP && printf '\x00' | dd of=SUM.DVP bs=1 seek=1 conv=notrunc status=none
+# As DESQview 1.x wrote its files: version 00h and no checksum (00h), a zero after the title, and
+# parameters of 64 blanks without a zero.
+make_dvp DV1.DVP true --dvp-version 0
+printf 'Test\x00' | dd of=DV1.DVP bs=1 seek=2 conv=notrunc status=none
+printf '%64s' '' | dd of=DV1.DVP bs=1 seek=$((0xA5)) conv=notrunc status=none
 mkdir slbbs
 touch APPS/tool bin/run bin/text DOS/ED.EXE d/GAME.BAT slbbs/slbbs.com
 chmod +x APPS/tool bin/run
@@ -155,6 +160,7 @@ menu dvp_unreadable 1 ':ITEM ID=AB DESC=x DVP=FOLDER.DVP\n:ITEM ID=CD DESC=x DVP
 menu.mdf:2: warning: item CD: program information file "UNREAD.DVP": cannot read /SCRATCH/UNREAD.DVP: Input/output error'
 menu dvp_of_undocumented_size 1 ':MENU TITLE=Main\n:ITEM ID=AB DESC=x DVP=SHORT.DVP\n' \
   'menu.mdf:2: warning: item AB: program information file "SHORT.DVP": the size is 100 bytes, not one of the documented 382, 394 or 416'
+menu dvp_in_the_shapes_desqview_1_wrote 0 ':ITEM ID=AB DESC=x DVP=DV1.DVP\n' ''
 menu dvp_with_a_wrong_checksum 1 ':ITEM ID=AB DESC=x DVP=SUM.DVP\n' \
   'menu.mdf:1: warning: item AB: program information file "SUM.DVP": the checksum at 001h is 00h, but bytes 002h to 170h sum to '"$sum"
 menu host_program_not_found 1 ':ITEM ID=NP DESC=x DVP=NOPROG.DVP PATH=C:\\APPS

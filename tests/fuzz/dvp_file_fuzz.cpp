@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dvpfile::ReadProgramInfo(image);
   for (const dvpfile::Fault& fault : dvpfile::FindFaults(image)) Require(!fault.text.empty());
 
-  // A change either leaves the image as it was, or writes it with the checksum right and the
-  // image no shorter, lengthened at most to the field's end.
+  // A change either leaves the image as it was, or writes it with the checksum right where it
+  // counts (or is asked for) and as it was elsewhere, and the image no shorter, lengthened at
+  // most to the field's end.
   dvpfile::Image changed = image;
   std::string error;
   if (!dvpfile::ApplyChanges(changed, {{&field, text}}, error)) {
@@ -46,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::size_t end = std::size_t(field.where.offset) + field.where.size;
   Require(changed.size() == std::max(image.size(), end));
-  Require(changed[1] == dvpfile::ComputeChecksum(changed));
+  bool summed = dvpfile::ChecksumCounts(changed) || field.kind == dvpfile::FieldKind::kChecksum;
+  std::uint8_t before = image.size() > 1 ? image[1] : 0;  // a lengthened image gets zeros
+  Require(changed[1] == (summed ? dvpfile::ComputeChecksum(changed) : before));
   return 0;
 }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "desk_temp_folder.h"
+#include "dvp_image_builder.h"
 #include "dvpfile/field_table.h"
+#include "dvpfile/field_value.h"
 
 namespace dvp {
 namespace {
@@ -70,13 +72,13 @@ TEST_F(DvpCommand, MakeThenShowGivesEveryFieldBackByOffsetAndName) {
                             checksum +
                             "h (right)\n"
                             "002h title: \"Editor\"\n"
-                            "020h max-memory: 0 K\n"
+                            "020h max-memory: 256 K (none given)\n"
                             "022h min-memory: 256 K\n"
                             "024h program: \"ED\"\n"
                             "064h drive: d\n"
                             "065h dir: \"\\src\"\n"
                             "0A5h params: \"?\" (supplied at start)\n"
-                            "0E5h screen-mode: 3\n"
+                            "0E5h screen-mode: default\n"
                             "0E6h text-pages: 1\n"
                             "0E7h first-interrupt: 00h\n"
                             "0E8h last-interrupt: FFh\n"
@@ -84,31 +86,31 @@ TEST_F(DvpCommand, MakeThenShowGivesEveryFieldBackByOffsetAndName) {
                             "0EAh virtual-columns: 80\n"
                             "0EBh position-row: 0\n"
                             "0ECh position-column: 0\n"
-                            "0EDh system-memory: 0 K\n"
+                            "0EDh system-memory: 5 K\n"
                             "0EFh shared-program: \"\"\n"
                             "12Fh shared-data: \"\"\n"
-                            "16Fh flags1: 81h (writes-screen, swappable)\n"
-                            "170h flags2: 40h (parameters-used)\n"
+                            "16Fh flags1: 00h (none)\n"
+                            "170h flags2: 60h (parameters-used, swaps-vectors)\n"
                             "171h keys: \"ED\"\n"
-                            "173h script-buffer: 1000 bytes\n"
+                            "173h script-buffer: 1066 bytes\n"
                             "175h keyboard-polls: 0 (never)\n"
                             "177h own-colours: yes\n"
                             "178h swappable: yes\n"
-                            "179h reserved-179h: 00 00 00\n"
+                            "179h reserved-179h: 01 01 01\n"
                             "17Ch close-on-exit: no\n"
                             "17Dh needs-floppy: no\n"
                             "17Eh dvp-version: 02h (DESQview 2.2 and later)\n"
                             "17Fh reserved-17Fh: 00\n"
                             "180h window-rows: 25\n"
                             "181h window-columns: 80\n"
-                            "182h max-expanded-memory: 0 K\n"
+                            "182h max-expanded-memory: no limit\n"
                             "184h flags3: 00h (none)\n"
                             "185h keyboard-conflict: 00h (none)\n"
                             "186h graphics-pages: 0\n"
                             "187h extra-system-memory: 0\n"
                             "189h screen-mode-override: default\n"
                             "18Ah serial-ports: none\n"
-                            "18Bh flags4: 08h (virtualize-text)\n"
+                            "18Bh flags4: 03h (share-cpu-in-foreground, share-ega-when-zoomed)\n"
                             "18Ch protection-level: 0\n"
                             "18Dh reserved-18Dh: 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
                             "00 00 00\n");
@@ -134,14 +136,18 @@ std::string B(std::initializer_list<int> bytes) {
   return text;
 }
 
-std::string Text(const std::string& text, std::size_t size, char pad = '\0') {
-  return text + std::string(size - text.size(), pad);
+// A text in a field of size bytes: blank-padded (a title), or with its zero and then blanks, as
+// DESQview writes them.
+std::string Text(const std::string& text, std::size_t size, bool zero = true) {
+  return zero ? text + '\0' + std::string(size - text.size() - 1, ' ')
+              : text + std::string(size - text.size(), ' ');
 }
 
 const RoundTrip kRoundTrips[] = {
-    {"title", 0x002, "Editor", Text("Editor", 30, ' '), "\"Editor\"", "Word processor",
-     Text("Word processor", 30, ' '), "\"Word processor\""},
-    {"max-memory", 0x020, "640", B({0x80, 0x02}), "640 K", "0x100", B({0x00, 0x01}), "256 K"},
+    {"title", 0x002, "Editor", Text("Editor", 30, false), "\"Editor\"", "Word processor",
+     Text("Word processor", 30, false), "\"Word processor\""},
+    {"max-memory", 0x020, "640", B({0x80, 0x02}), "640 K", "none", B({0x00, 0x01}),
+     "256 K (none given)"},
     {"min-memory", 0x022, "128", B({0x80, 0x00}), "128 K", "512", B({0x00, 0x02}), "512 K"},
     {"program", 0x024, "ED", Text("ED", 64), "\"ED\"", "C:\\WP\\WP.EXE", Text("C:\\WP\\WP.EXE", 64),
      "\"C:\\WP\\WP.EXE\""},
@@ -149,7 +155,7 @@ const RoundTrip kRoundTrips[] = {
     {"dir", 0x065, "\\src", Text("\\src", 64), "\"\\src\"", "", Text("", 64), "\"\""},
     {"params", 0x0A5, "?", Text("?", 64), "\"?\" (supplied at start)", "-l /tmp",
      Text("-l /tmp", 64), "\"-l /tmp\""},
-    {"screen-mode", 0x0E5, "7", B({7}), "7", "3", B({3}), "3"},
+    {"screen-mode", 0x0E5, "7", B({7}), "7", "default", B({0x7F}), "default"},
     {"text-pages", 0x0E6, "2", B({2}), "2", "4", B({4}), "4"},
     {"first-interrupt", 0x0E7, "08h", B({0x08}), "08h", "0x10", B({0x10}), "10h"},
     {"last-interrupt", 0x0E8, "7Fh", B({0x7F}), "7Fh", "255", B({0xFF}), "FFh"},
@@ -177,7 +183,8 @@ const RoundTrip kRoundTrips[] = {
      "02h (DESQview 2.2 and later)"},
     {"window-rows", 0x180, "10", B({10}), "10", "25", B({25}), "25"},
     {"window-columns", 0x181, "40", B({40}), "40", "80", B({80}), "80"},
-    {"max-expanded-memory", 0x182, "1024", B({0x00, 0x04}), "1024 K", "0", B({0, 0}), "0 K"},
+    {"max-expanded-memory", 0x182, "1024", B({0x00, 0x04}), "1024 K", "no-limit", B({0xFF, 0xFF}),
+     "no limit"},
     {"flags3", 0x184, "place-automatically,no-close-command", B({0x90}),
      "90h (place-automatically, no-close-command)", "-no-close-command", B({0x80}),
      "80h (place-automatically)"},
@@ -221,9 +228,9 @@ TEST_F(DvpCommand, EveryFieldRoundTripsThroughMakeSetAndShow) {
       EXPECT_NE(out_.str().find(json), std::string::npos) << json << "\n" << out_.str();
     }
   }
+  // The checksum, written with every change, has its own table (SetKeepsEveryByteNotAskedFor).
   for (const dvpfile::FieldInfo& field : dvpfile::Fields()) {
-    bool settable =
-        field.kind != dvpfile::FieldKind::kReserved && field.kind != dvpfile::FieldKind::kChecksum;
+    bool settable = dvpfile::Placeholder(field) && field.kind != dvpfile::FieldKind::kChecksum;
     EXPECT_EQ(covered.count(field.name) == 1, settable) << field.name;
   }
 }
@@ -235,7 +242,7 @@ TEST_F(DvpCommand, SetChangesTheFieldsGivenAndKeepsTheRestOfTheFileButTheChecksu
   std::string changed = folder_.readFile("B.DVP");
   std::string expected = original;
   expected.replace(0x64, 1, " ");
-  expected.replace(0xA5, 64, std::string(64, '\0'));
+  expected.replace(0xA5, 64, Text("", 64));
   expected[0x170] = 0x1A;  // parameters-used (40h) cleared with the parameters
   expected[0x01] = char(IndependentSum(expected));
   EXPECT_EQ(changed, expected);
@@ -280,9 +287,6 @@ TEST_F(DvpCommand, ShowSaysWhatIsWrongWithABrokenFile) {
   std::string whole = folder_.readFile("F.DVP");
   std::string badSum = whole;
   badSum[1] = char(badSum[1] + 1);
-  std::string noZero = whole;
-  noZero.replace(0x24, 64, std::string(64, 'P'));
-  noZero[1] = char(IndependentSum(noZero));
   char sums[100];
   std::snprintf(sums, sizeof sums, "checksum at 001h is %02Xh, but bytes 002h to 170h sum to %02Xh",
                 std::uint8_t(badSum[1]), IndependentSum(badSum));
@@ -297,7 +301,6 @@ TEST_F(DvpCommand, ShowSaysWhatIsWrongWithABrokenFile) {
       {"long", whole + std::string(100, '\0'),
        "problem: the size is 516 bytes, not one of the documented 382, 394 or 416\n"},
       {"bad checksum", badSum, std::string("problem: the ") + sums + "\n"},
-      {"no zero", noZero, "problem: program at 024h has no terminating zero\n"},
   };
   for (const Case& c : cases) {
     folder_.writeFile("F.DVP", c.file);
@@ -312,11 +315,189 @@ TEST_F(DvpCommand, ShowSaysWhatIsWrongWithABrokenFile) {
               std::string::npos)
         << out_.str();
   }
-  folder_.writeFile("F.DVP", noZero);
-  ASSERT_EQ(Run({"show", "@F.DVP"}), kDone);
-  EXPECT_NE(
-      out_.str().find("\n024h program: \"" + std::string(64, 'P') + "\" (no terminating zero)\n"),
-      std::string::npos);
+}
+
+// Files in the shapes DESQview itself wrote, made by the tests' image builder.
+std::string Shaped(const dvp_test::Fields& fields, const dvp_test::Shape& shape,
+                   std::initializer_list<std::pair<std::size_t, std::string>> bytes = {}) {
+  std::vector<std::uint8_t> image = dvp_test::ImageOf(fields, shape);
+  std::string file(image.begin(), image.end());
+  for (const auto& [offset, text] : bytes) file.replace(offset, text.size(), text);
+  if (shape.checksum) file[1] = char(IndependentSum(file));
+  return file;
+}
+
+const dvp_test::Fields kSample = {"Sample", "sample.exe sampdoc.doc", '\0', "", ""};
+const dvp_test::Fields kPrompt = {"Prompt", "prompt $p$g", '\0', "", std::string(64, ' ')};
+const dvp_test::Fields kBbs = {"BBS", "slbbs.com", '\0', "c:\\slbbs", ""};
+const dvp_test::Fields k4dos = {"4DOS", "C:\\4DOS.COM", 'C', "\\", "/S:E /E=3072 DVSTART"};
+
+TEST_F(DvpCommand, ShowReadsTheShapesOfDesqviewsOwnFilesWithoutAProblem) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> lines;  // in show's text
+    std::vector<std::string> json;   // in show --json
+  };
+  const Case cases[] = {
+      {"DESQview 1.x: version 00h, no checksum, a zero after the title, drive 00h",
+       Shaped(kSample, dvp_test::kDesqview1),
+       {"001h checksum: 00h (none: a file of version 00h has no checksum)",
+        "002h title: \"Sample\"", "024h program: \"sample.exe sampdoc.doc\"", "064h drive: none",
+        "17Eh dvp-version: 00h (DESQview 1.2 and later)"},
+       {"\"title\":{\"offset\":2,\"size\":30,\"bytes\":\"53 61 6D 70 6C 65 00 20 ",
+        "\"value\":\"Sample\"}",
+        "\"drive\":{\"offset\":100,\"size\":1,\"bytes\":\"00\",\"value\":\"\"}"}},
+      {"DESQview 1.x: parameters of 64 blanks and no zero",
+       Shaped(kPrompt, dvp_test::kDesqview1),
+       {"0A5h params: \"" + std::string(64, ' ') + "\" (fills the field, no zero)"},
+       {"\"value\":\"" + std::string(64, ' ') + "\"}"}},
+      {"DESQview 1.x: a byte at 01h that is not the sum",
+       Shaped(kSample, dvp_test::kDesqview1, {{0x01, "\x5A"}}),
+       {"001h checksum: 5Ah (not the sum, " +
+        Hex(std::string(1, char(IndependentSum(Shaped(kSample, dvp_test::kDesqview1))))) +
+        "h: a file of version 00h has no checksum)"},
+       {}},
+      {"DESQview 1.x: a directory with its drive",
+       Shaped(kBbs, dvp_test::kDesqview1),
+       {"065h dir: \"c:\\slbbs\""},
+       {"\"value\":\"c:\\\\slbbs\"}"}},
+      {"DESQview 2.x: no mode of its own, the default, no limit of expanded memory",
+       Shaped(k4dos, dvp_test::kDesqview2,
+              {{0xE5, "\x7F"},
+               {0x189, "\xFF"},
+               {0x182, "\xFF\xFF"},
+               {0x17C, std::string(1, '\0')},
+               {0x18B, "\x83"}}),
+       {"0E5h screen-mode: default", "189h screen-mode-override: default",
+        "182h max-expanded-memory: no limit", "064h drive: C",
+        "17Ch close-on-exit: if-program (flags4 close-if-program: when a .COM or .EXE is named)",
+        "18Bh flags4: 83h (close-if-program, share-cpu-in-foreground, share-ega-when-zoomed)"},
+       {"\"close-on-exit\":{\"offset\":380,\"size\":1,\"bytes\":\"00\",\"value\":\"if-program\"}",
+        "\"max-expanded-memory\":{\"offset\":386,\"size\":2,\"bytes\":\"FF FF\",\"value\":65535}"}},
+  };
+  for (const Case& c : cases) {
+    folder_.writeFile("S.DVP", c.file);
+    ASSERT_EQ(Run({"show", "@S.DVP"}), kDone) << c.what;
+    std::string shown = out_.str();
+    EXPECT_EQ(shown.find("problem:"), std::string::npos) << c.what << "\n" << shown;
+    for (const std::string& line : c.lines)
+      EXPECT_NE(shown.find("\n" + line + "\n"), std::string::npos) << c.what << ": " << line;
+    ASSERT_EQ(Run({"show", "--json", "@S.DVP"}), kDone) << c.what;
+    EXPECT_NE(out_.str().find(",\"problems\":[],"), std::string::npos) << c.what;
+    for (const std::string& part : c.json)
+      EXPECT_NE(out_.str().find(part), std::string::npos) << c.what << ": " << part;
+  }
+}
+
+TEST_F(DvpCommand, SetKeepsEveryByteNotAskedFor) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> options;
+    std::vector<std::pair<std::size_t, std::string>> changed;  // the bytes set writes
+    bool summed;  // the sum written at 01h; else 01h stays as it was
+  };
+  const Case cases[] = {
+      {"version 00h: no checksum where DESQview 1.x wrote none",
+       Shaped(kSample, dvp_test::kDesqview1),
+       {"--title", "New"},
+       {{0x02, Text("New", 30, false)}},
+       false},
+      {"version 00h, the sum asked for",
+       Shaped(kSample, dvp_test::kDesqview1),
+       {"--title", "New", "--checksum", "sum"},
+       {{0x02, Text("New", 30, false)}},
+       true},
+      {"version 00h, full parameters kept; the maximum memory follows the minimum",
+       Shaped(kPrompt, dvp_test::kDesqview1, {{0x20, std::string("\x80\x00\x80\x00", 4)}}),
+       {"--min-memory", "300"},
+       {{0x20, "\x2C\x01\x2C\x01"}},
+       false},
+      {"a maximum given stays",
+       Shaped(k4dos, dvp_test::kDesqview2,
+              {{0x20, std::string("\x80\x02\x80\x00", 4)}, {0x184, "\x20"}}),
+       {"--min-memory", "300"},
+       {{0x22, "\x2C\x01"}},
+       true},
+      {"close on exit no: 17Ch and flags 4 bit 7",
+       Shaped(k4dos, dvp_test::kDesqview2, {{0x17C, std::string(1, '\0')}, {0x18B, "\x83"}}),
+       {"--close-on-exit", "no"},
+       {{0x18B, "\x03"}},
+       true},
+      {"close on exit yes over if-program",
+       Shaped(k4dos, dvp_test::kDesqview2, {{0x18B, "\x83"}}),
+       {"--close-on-exit", "yes"},
+       {{0x17C, "\x01"}, {0x18B, "\x03"}},
+       true},
+      {"close on exit if-program",
+       Shaped(k4dos, dvp_test::kDesqview2, {{0x17C, "\x01"}, {0x18B, "\x03"}}),
+       {"--close-on-exit", "if-program"},
+       {{0x17C, std::string(1, '\0')}, {0x18B, "\x83"}},
+       true},
+      {"parameters cleared with their flag",
+       Shaped(k4dos, dvp_test::kDesqview2, {{0x170, "\x60"}}),
+       {"--params", ""},
+       {{0xA5, Text("", 64)}, {0x170, "\x20"}},
+       true},
+  };
+  for (const Case& c : cases) {
+    folder_.writeFile("S.DVP", c.file);
+    std::vector<std::string> args = {"set", "@S.DVP"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(Run(args), kDone) << c.what << " " << err_.str();
+    std::string expected = c.file;
+    for (const auto& [offset, bytes] : c.changed) expected.replace(offset, bytes.size(), bytes);
+    if (c.summed) expected[1] = char(IndependentSum(expected));
+    EXPECT_EQ(Hex(folder_.readFile("S.DVP")), Hex(expected)) << c.what;
+  }
+}
+
+TEST_F(DvpCommand, MakeWritesWhatDesqviewWritesAndShowFindsNoProblemInIt) {
+  struct Case {
+    std::vector<std::string> options;  // after --title T --program P
+    std::vector<std::pair<std::size_t, std::string>> bytes;
+    bool summed;  // else 01h is 00h
+  };
+  const Case cases[] = {
+      {{},
+       {{0x20, std::string("\x00\x01\x00\x01", 4)},  // maximum = minimum, flags 3 bit 5 clear
+        {0x24, Text("P", 64)},
+        {0xE5, "\x7F"},
+        {0xED, std::string("\x05\x00", 2)},
+        {0x16F, std::string("\x00\x20", 2)},  // flags 2: swaps vectors
+        {0x173, std::string("\x2A\x04", 2)},
+        {0x179, "\x01\x01\x01\x01"},
+        {0x182, std::string("\xFF\xFF\x00", 3)},
+        {0x189, std::string("\xFF\x00\x03", 3)}},
+       true},
+      {{"--max-memory", "640"},
+       {{0x20, std::string("\x80\x02\x00\x01", 4)}, {0x184, "\x20"}},
+       true},
+      {{"--min-memory", "128"},
+       {{0x20, std::string("\x80\x00\x80\x00", 4)}, {0x184, std::string(1, '\0')}},
+       true},
+      {{"--max-memory", "640", "--min-memory", "128"},
+       {{0x20, std::string("\x80\x02\x80\x00", 4)}, {0x184, "\x20"}},
+       true},
+      {{"--dvp-version", "0"},
+       {{0x01, std::string(1, '\0')}, {0x17E, std::string(1, '\0')}},
+       false},
+      {{"--dvp-version", "0", "--checksum", "sum"}, {{0x17E, std::string(1, '\0')}}, true},
+      {{"--close-on-exit", "if-program"}, {{0x17C, std::string(1, '\0')}, {0x18B, "\x83"}}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"make", "@M.DVP", "--title", "T", "--program", "P"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    std::string what = c.options.empty() ? "defaults" : c.options[0];
+    ASSERT_EQ(Run(args), kDone) << what << " " << err_.str();
+    std::string file = folder_.readFile("M.DVP");
+    for (const auto& [offset, bytes] : c.bytes)
+      EXPECT_EQ(Hex(file.substr(offset, bytes.size())), Hex(bytes)) << what << " at " << offset;
+    EXPECT_EQ(std::uint8_t(file[1]), c.summed ? IndependentSum(file) : 0) << what;
+    ASSERT_EQ(Run({"show", "@M.DVP"}), kDone);
+    EXPECT_EQ(out_.str().find("problem:"), std::string::npos) << what << "\n" << out_.str();
+  }
 }
 
 TEST_F(DvpCommand, ShowJsonGivesOneObjectAFileOnItsOwnLine) {
@@ -336,9 +517,10 @@ TEST_F(DvpCommand, ShowJsonGivesOneObjectAFileOnItsOwnLine) {
        {"\"title\":{\"offset\":2,\"size\":30,\"bytes\":\"53 61 79 20 22 68 69 22 20 20 20 20 20 20 "
         "20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20\",\"value\":\"Say \\\"hi\\\"\"}",
         "\"program\":{\"offset\":36,\"size\":64,", "\"value\":\"C:\\\\BIN\\\\ECHO\"}",
-        "\"drive\":{\"offset\":100,\"size\":1,\"bytes\":\"20\",\"value\":\" \"}",
-        "\"flags2\":{\"offset\":368,\"size\":1,\"bytes\":\"40\",\"value\":[\"parameters-used\"]}",
-        "\"close-on-exit\":{\"offset\":380,\"size\":1,\"bytes\":\"01\",\"value\":true}",
+        "\"drive\":{\"offset\":100,\"size\":1,\"bytes\":\"20\",\"value\":\"\"}",
+        "\"flags2\":{\"offset\":368,\"size\":1,\"bytes\":\"60\",\"value\":[\"parameters-used\","
+        "\"swaps-vectors\"]}",
+        "\"close-on-exit\":{\"offset\":380,\"size\":1,\"bytes\":\"01\",\"value\":\"yes\"}",
         "\"min-memory\":{\"offset\":34,\"size\":2,\"bytes\":\"00 01\",\"value\":256}",
         "\"reserved-18Dh\":{\"offset\":397,\"size\":19,\"bytes\":\"00 00 00 00 00 00 00 00 00 00 "
         "00 "
@@ -430,7 +612,7 @@ TEST_F(DvpCommand, AWrongCommandLineNamesTheFaultAndShowsTheUsage) {
       {{"make", "@A.DVP", "--title", "x", "--program", "y", "--drive", "CD"},
        "--drive takes one letter, or none"},
       {{"make", "@A.DVP", "--title", "x", "--program", "y", "--checksum", "0"},
-       "--checksum cannot be set"},
+       "--checksum takes sum"},
       {{"make", "@A.DVP", "--title", "x", "--program", "y", "--flags4", "hidden"},
        "--flags4 has no flag \"hidden\" (it has close-if-program, swappable-unless-serial, "
        "start-hidden, start-in-background, virtualize-text, virtualize-graphics, "
@@ -462,12 +644,14 @@ TEST_F(DvpCommand, HelpListsEverySettableFieldWithItsOffsetAndDefault) {
     EXPECT_EQ(err_.str(), "");
   }
   std::string text = out_.str();
-  for (const char* line : {"  002h --title TEXT", "  0A5h --params TEXT", "  022h --min-memory K",
-                           "the memory needed, K [256]", "  17Ch --close-on-exit yes|no",
-                           "  18Bh --flags4 FLAGS", "  flags2: parameters-used, swaps-vectors\n"}) {
+  for (const char* line :
+       {"  002h --title TEXT", "  0A5h --params TEXT", "  022h --min-memory K",
+        "the memory needed, K [256]", "  17Ch --close-on-exit yes|no|if-program",
+        "  001h --checksum sum", "[the sum from version 01h on]\n", "  020h --max-memory K|none",
+        "[none]\n", "  0E5h --screen-mode N|default", "  18Bh --flags4 FLAGS",
+        "  flags2: parameters-used, swaps-vectors\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(text.find("--checksum"), std::string::npos);
   EXPECT_EQ(text.find("--reserved"), std::string::npos);
 }
 

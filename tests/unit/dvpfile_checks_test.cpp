@@ -1,10 +1,11 @@
-// The checks of an image: the checksum against a sum computed here, the documented sizes, and
-// every problem a broken image shows.
+// The checks of an image: the checksum against a sum computed here, the documented sizes, every
+// problem a broken image shows, and none in the shapes of the files DESQview itself wrote.
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <string>
 
+#include "dvp_image_builder.h"
 #include "dvpfile/image_checks.h"
 
 namespace dvpfile {
@@ -78,14 +79,18 @@ Image With(Image image, Change change) {
   return image;
 }
 
-TEST(ImageChecks, EachBrokenImageGivesItsProblems) {
+// The shapes of the files DESQview itself wrote, each with the sum at 01h where its version has
+// one.
+const dvp_test::Fields kQmodem = {"Qmodem", "QMODEM.EXE", ' ', "\\QMODEM", ""};
+
+TEST(ImageChecks, OnlyWhatWouldBreakAStartIsAProblem) {
+  using dvp_test::ImageOf;
   Image good = Varied();
   StoreChecksum(good);
   Image badSum = With(good, [](Image& i) { i[0x01] ^= 0xFF; });
-  Image noZeros = With(good, [](Image& i) {
-    std::fill_n(i.begin() + 0x65, 64, 'D');
-    std::fill_n(i.begin() + 0xA5, 64, 'A');
-    std::fill_n(i.begin() + 0x12F, 64, 'S');
+  Image version1BadSum = With(ImageOf(kQmodem, dvp_test::kDesqview2), [](Image& i) {
+    i[0x17E] = 0x01;
+    i[0x01] = 0x00;
   });
   struct Case {
     const char* what;
@@ -104,25 +109,28 @@ TEST(ImageChecks, EachBrokenImageGivesItsProblems) {
        With(good, [](Image& i) { i.resize(512, 0); }),
        {"the size is 512 bytes, not one of the documented 382, 394 or 416"}},
       {"bad checksum", badSum, {WrongSum(badSum)}},
-      {"program without its zero",
+      {"version 01h without its sum", version1BadSum, {WrongSum(version1BadSum)}},
+      {"texts that fill their fields",
        With(good,
             [](Image& i) {
               std::fill_n(i.begin() + 0x24, 64, 'P');
+              std::fill_n(i.begin() + 0xA5, 64, ' ');
               StoreChecksum(i);
             }),
-       {"program at 024h has no terminating zero"}},
-      {"three texts without a zero, wrong sum",
-       noZeros,
-       {WrongSum(noZeros), "dir at 065h has no terminating zero",
-        "params at 0A5h has no terminating zero", "shared-data at 12Fh has no terminating zero"}},
-      {"cut inside the parameters, none of which is zero",
-       With(good,
-            [](Image& i) {
-              std::fill_n(i.begin() + 0xA5, 64, 'A');
-              i.resize(0xB0);
-            }),
-       {"the size is 176 bytes, not one of the documented 382, 394 or 416",
-        "params at 0A5h has no terminating zero"}},
+       {}},
+      {"DESQview 2.x", ImageOf(kQmodem, dvp_test::kDesqview2), {}},
+      {"DESQview 1.x: version 00h, no checksum, drive 00h, title with a zero",
+       ImageOf({"Sample", "sample.exe sampdoc.doc", '\0', "", ""}, dvp_test::kDesqview1),
+       {}},
+      {"DESQview 1.x: parameters of 64 blanks",
+       ImageOf({"Shell", "prompt $p$g", '\0', "", std::string(64, ' ')}, dvp_test::kDesqview1),
+       {}},
+      {"DESQview 1.x: a directory with its drive",
+       ImageOf({"BBS", "slbbs.com", '\0', "c:\\slbbs", ""}, dvp_test::kDesqview1),
+       {}},
+      {"version 00h with a byte at 01h that is not the sum",
+       With(ImageOf(kQmodem, dvp_test::kDesqview1), [](Image& i) { i[0x01] = 0x5A; }),
+       {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> texts;
@@ -130,8 +138,18 @@ TEST(ImageChecks, EachBrokenImageGivesItsProblems) {
     EXPECT_EQ(texts, c.texts) << c.what;
   }
   EXPECT_EQ(FindFaults(badSum)[0].problem, Problem::kWrongChecksum);
-  EXPECT_EQ(FindFaults(noZeros)[1].problem, Problem::kNoTerminatingZero);
   EXPECT_EQ(FindFaults(Image())[0].problem, Problem::kUndocumentedSize);
+}
+
+TEST(ImageChecks, TheVersionIsItsByteAndAFileEndingBeforeItIsOfVersion00h) {
+  Image image(416, 0);
+  for (std::uint8_t version : {0x00, 0x01, 0x02, 0x7F}) {
+    image[0x17E] = version;
+    EXPECT_EQ(FileVersion(image), version);
+    EXPECT_EQ(ChecksumCounts(image), version != 0) << int(version);
+  }
+  EXPECT_EQ(FileVersion(Image(image.begin(), image.begin() + 382)), 0x00);
+  EXPECT_FALSE(ChecksumCounts(Image(image.begin(), image.begin() + 382)));
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 namespace dvpfile {
 namespace {
 
+// A text's zero, then count blanks: DESQview's padding.
+std::string Zero(std::size_t count) {
+  return '\0' + std::string(count, ' ');
+}
+
 std::string At(const Image& image, std::size_t offset, std::size_t count) {
   return std::string(image.begin() + long(offset), image.begin() + long(offset + count));
 }
@@ -29,29 +34,33 @@ TEST(FieldValue, EachKindWritesItsBytesAndShowsThemBack) {
   };
   const Case cases[] = {
       {"title", "List", "List" + std::string(26, ' '), "\"List\"", "\"List\""},
-      {"program", "C:\\BIN\\LS", "C:\\BIN\\LS" + std::string(55, '\0'), "\"C:\\BIN\\LS\"",
+      {"program", "C:\\BIN\\LS", "C:\\BIN\\LS" + Zero(54), "\"C:\\BIN\\LS\"",
        "\"C:\\\\BIN\\\\LS\""},
-      {"params", "?", "?" + std::string(63, '\0'), "\"?\" (supplied at start)", "\"?\""},
-      {"params", "", std::string(64, '\0'), "\"\"", "\"\""},
+      {"params", "?", "?" + Zero(62), "\"?\" (supplied at start)", "\"?\""},
+      {"params", "", Zero(63), "\"\"", "\"\""},
       {"drive", "d", "d", "d", "\"d\""},
-      {"drive", "none", " ", "none", "\" \""},
-      {"drive", "", " ", "none", "\" \""},
+      {"drive", "none", " ", "none", "\"\""},
+      {"drive", "", " ", "none", "\"\""},
       {"keys", "WP", "WP", "\"WP\"", "\"WP\""},
       {"keys", "", "  ", "\"  \"", "\"  \""},
       {"min-memory", "512", std::string("\x00\x02", 2), "512 K", "512"},
-      {"max-memory", "0x280", std::string("\x80\x02", 2), "640 K", "640"},
       {"system-memory", "10h", std::string("\x10\x00", 2), "16 K", "16"},
+      {"max-expanded-memory", "no-limit", "\xFF\xFF", "no limit", "65535"},
+      {"max-expanded-memory", "1024", std::string("\x00\x04", 2), "1024 K", "1024"},
       {"script-buffer", "65535", "\xFF\xFF", "65535 bytes", "65535"},
       {"keyboard-polls", "0", std::string(2, '\0'), "0 (never)", "0"},
       {"keyboard-polls", "3", std::string("\x03\x00", 2), "3", "3"},
       {"text-pages", "255", "\xFF", "255", "255"},
       {"first-interrupt", "1Ch", "\x1C", "1Ch", "28"},
-      {"close-on-exit", "yes", "\x01", "yes", "true"},
-      {"close-on-exit", "N", std::string(1, '\0'), "no", "false"},
+      {"own-colours", "yes", "\x01", "yes", "true"},
+      {"own-colours", "N", std::string(1, '\0'), "no", "false"},
       {"dvp-version", "2", "\x02", "02h (DESQview 2.2 and later)", "2"},
       {"dvp-version", "1", "\x01", "01h (DESQview 2.0 and later)", "1"},
       {"dvp-version", "0", std::string(1, '\0'), "00h (DESQview 1.2 and later)", "0"},
       {"dvp-version", "9", "\x09", "09h (undocumented)", "9"},
+      {"screen-mode", "default", "\x7F", "default", "127"},
+      {"screen-mode", "3", "\x03", "3", "3"},
+      {"screen-mode", "7Eh", "\x7E", "7Eh (undocumented)", "126"},
       {"screen-mode-override", "default", "\xFF", "default", "255"},
       {"screen-mode-override", "7", "\x07", "7", "7"},
       {"serial-ports", "all", "\xFF", "all", "255"},
@@ -117,7 +126,12 @@ TEST(FieldValue, TextsThatAreNoValueAreRefusedWithTheOptionNamed) {
       {"text-pages", "256", "--text-pages takes a number from 0 to 255"},
       {"text-pages", "1x", "--text-pages takes a number from 0 to 255"},
       {"first-interrupt", "0x", "--first-interrupt takes a number from 0 to 255"},
-      {"close-on-exit", "maybe", "--close-on-exit takes yes or no"},
+      {"own-colours", "maybe", "--own-colours takes yes or no"},
+      {"close-on-exit", "maybe", "--close-on-exit takes yes, no or if-program"},
+      {"max-memory", "lots", "--max-memory takes a number from 0 to 65535, or none"},
+      {"max-expanded-memory", "all",
+       "--max-expanded-memory takes a number from 0 to 65535, or no-limit"},
+      {"screen-mode", "vga", "--screen-mode takes a number from 0 to 255, or default"},
       {"screen-mode-override", "vga",
        "--screen-mode-override takes a number from 0 to 255, or default"},
       {"serial-ports", "3", "--serial-ports takes none, all, 1 or 2"},
@@ -128,7 +142,7 @@ TEST(FieldValue, TextsThatAreNoValueAreRefusedWithTheOptionNamed) {
        "--flags2 takes names that all start with + or -, or names none of which does"},
       {"flags2", "bit8",
        "--flags2 has no flag \"bit8\" (it has parameters-used, swaps-vectors, and bit0 to bit7)"},
-      {"checksum", "0", "--checksum cannot be set"},
+      {"checksum", "0", "--checksum takes sum"},
       {"reserved-179h", "0", "--reserved-179h cannot be set"},
   };
   for (const Case& c : cases) {
@@ -155,6 +169,9 @@ TEST(FieldValue, AShortImageShowsFieldsPastItsEndAndGrowsOnlyToAFieldWritten) {
   ASSERT_TRUE(WriteField(image, Named("params"), "-l", error));
   EXPECT_EQ(image.size(), 0xE5u);
   EXPECT_EQ(At(image, 0x66, 0xA5 - 0x66), std::string(0xA5 - 0x66, '\0'));
+  EXPECT_FALSE(WriteField(image, Named("close-on-exit"), "if-program", error));
+  EXPECT_EQ(error, "--close-on-exit if-program needs flags4 at 18Bh, past the end of this file");
+  EXPECT_EQ(image.size(), 0xE5u);
 }
 
 TEST(FieldValue, TextsShowControlBytesInHexAndCodePage437AsUtf8) {
@@ -170,15 +187,90 @@ TEST(FieldValue, TextsShowControlBytesInHexAndCodePage437AsUtf8) {
   EXPECT_EQ(ValueJson(image, Named("dir")), "\"\\\\a\\u0009b\\\"\"");
 }
 
-TEST(FieldValue, ATextWithoutItsZeroShowsAllItsBytesAndSaysSo) {
+TEST(FieldValue, ATextThatFillsItsFieldEndsAtItsLastByte) {
   Image image(416, 0);
   std::fill_n(image.begin() + 0x24, 64, 'P');
+  std::fill_n(image.begin() + 0xA5, 64, ' ');
   EXPECT_FALSE(HasTerminatingZero(image, Named("program")));
   EXPECT_EQ(FieldText(image, Named("program")), std::string(64, 'P'));
   EXPECT_EQ(ValueText(image, Named("program")),
-            "\"" + std::string(64, 'P') + "\" (no terminating zero)");
+            "\"" + std::string(64, 'P') + "\" (fills the field, no zero)");
+  EXPECT_EQ(FieldText(image, Named("params")), std::string(64, ' '));
   EXPECT_TRUE(HasTerminatingZero(image, Named("dir")));
   EXPECT_TRUE(HasTerminatingZero(image, Named("title")));  // blank-padded, no zero wanted
+}
+
+// Kinds that DESQview keeps in two places: the field, and a flag that says how to read it.
+TEST(FieldValue, KindsWithAFlagWriteBothPlaces) {
+  struct Case {
+    const char* field;
+    std::string text;
+    std::uint8_t flagsBefore;  // the flags byte that goes with the field
+    std::string bytes;         // the field's, from its offset
+    std::uint8_t flagsAfter;
+    const char* shown;
+    const char* json;
+  };
+  const Case cases[] = {
+      // Flags 3 (184h) bit 5: a maximum memory was given; none: the minimum, 0100h here.
+      {"max-memory", "640", 0x00, std::string("\x80\x02", 2), 0x20, "640 K", "640"},
+      {"max-memory", "none", 0x21, std::string("\x00\x01", 2), 0x01, "256 K (none given)", "256"},
+      // Flags 4 (18Bh) bit 7 with 17Ch: close on exit.
+      {"close-on-exit", "yes", 0x83, "\x01", 0x03, "yes", "\"yes\""},
+      {"close-on-exit", "no", 0x83, std::string(1, '\0'), 0x03, "no", "\"no\""},
+      {"close-on-exit", "if-program", 0x03, std::string(1, '\0'), 0x83,
+       "if-program (flags4 close-if-program: when a .COM or .EXE is named)", "\"if-program\""},
+  };
+  for (const Case& c : cases) {
+    const FieldInfo& field = Named(c.field);
+    std::size_t flags = field.kind == FieldKind::kMaximumMemory ? 0x184 : 0x18B;
+    Image image(416, 0x5A);
+    image[0x22] = 0x00;
+    image[0x23] = 0x01;
+    image[flags] = c.flagsBefore;
+    Image before = image;
+    std::string error;
+    ASSERT_TRUE(WriteField(image, field, c.text, error)) << c.field << " " << c.text << error;
+    EXPECT_EQ(At(image, field.where.offset, field.where.size), c.bytes) << c.field << " " << c.text;
+    EXPECT_EQ(image[flags], c.flagsAfter) << c.field << " " << c.text;
+    EXPECT_EQ(ValueText(image, field), c.shown) << c.field << " " << c.text;
+    EXPECT_EQ(ValueJson(image, field), c.json) << c.field << " " << c.text;
+    for (std::size_t i = 0; i < image.size(); ++i) {
+      bool written =
+          (i >= field.where.offset && i < field.where.offset + field.where.size) || i == flags;
+      if (!written) {
+        ASSERT_EQ(image[i], before[i]) << c.field << " byte " << i;
+      }
+    }
+  }
+}
+
+TEST(FieldValue, TheShapesOfDesqviewsOwnFilesReadAsWhatTheyAre) {
+  struct Case {
+    const char* field;
+    std::size_t offset;
+    std::string bytes;  // at the offset, over 416 zero bytes
+    std::string shown;
+    std::string json;
+  };
+  const Case cases[] = {
+      {"title", 0x02, "Sample" + Zero(23), "\"Sample\"", "\"Sample\""},
+      {"drive", 0x64, std::string(1, '\0'), "none", "\"\""},
+      {"drive", 0x64, "c", "c", "\"c\""},
+      {"params", 0xA5, std::string(64, ' '),
+       "\"" + std::string(64, ' ') + "\" (fills the field, no zero)",
+       "\"" + std::string(64, ' ') + "\""},
+      {"dir", 0x65, "c:\\slbbs" + Zero(55), "\"c:\\slbbs\"", "\"c:\\\\slbbs\""},
+      {"max-expanded-memory", 0x182, "\xFF\xFF", "no limit", "65535"},
+      {"screen-mode", 0xE5, "\x7F", "default", "127"},
+      {"screen-mode-override", 0x189, "\xFF", "default", "255"},
+  };
+  for (const Case& c : cases) {
+    Image image(416, 0);
+    std::copy(c.bytes.begin(), c.bytes.end(), image.begin() + long(c.offset));
+    EXPECT_EQ(ValueText(image, Named(c.field)), c.shown) << c.field;
+    EXPECT_EQ(ValueJson(image, Named(c.field)), c.json) << c.field;
+  }
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ TEST(ProgramInfo, FieldsInsideTheImageAreReadAndTheRestIsEmpty) {
   }
 }
 
+TEST(ProgramInfo, DesqviewOnesTitleEndsAtItsZero) {
+  ProgramInfo info = ReadProgramInfo(
+      dvp_test::ImageOf({"Sample", "sample.exe", '\0', "", ""}, dvp_test::kDesqview1));
+  EXPECT_EQ(info.title, "Sample");
+  EXPECT_EQ(info.program, "sample.exe");
+  EXPECT_EQ(info.directory, "");
+}
+
 TEST(ProgramInfo, FullFieldsStopAtTheirSize) {
   Fields full = {std::string(30, 'T'), std::string(64, 'P'), 'C', std::string(64, 'D'),
                  std::string(64, 'A')};
@@ -56,6 +64,8 @@ TEST(ProgramInfo, FullFieldsStopAtTheirSize) {
   EXPECT_EQ(info.parameters, std::string(64, 'A'));
 }
 
+// DESQview's three answers: yes (17Ch), no, and if-program (flags 4 bit 7), where the program
+// named is the first word of the program field.
 TEST(ProgramInfo, CloseOnExitIsItsByteOrFlags4Bit7ForAComOrExeProgram) {
   struct Case {
     const char* program;
@@ -72,10 +82,16 @@ TEST(ProgramInfo, CloseOnExitIsItsByteOrFlags4Bit7ForAComOrExeProgram) {
       {"C:\\WP\\WP.EXE", 0x00, 0x80, 416, true},
       {"wp.com", 0x00, 0x80, 416, true},  // letter case ignored
       {"GO.BAT", 0x00, 0x80, 416, false},
-      {"WP.EXE", 0x00, 0x7F, 416, false},  // every other bit of flags 4
-      {"WP.EXE", 0x00, 0x80, 394, false},  // flags 4 lies past the 2.0 part
-      {"WP.EXE", 0x01, 0x00, 382, true},   // the 1.2 part holds 17Ch
-      {"WP.EXE", 0x01, 0x00, 380, false},  // the file ends before 17Ch
+      {"WP.EXE", 0x00, 0x7F, 416, false},                 // every other bit of flags 4
+      {"WP.EXE", 0x00, 0x80, 394, false},                 // flags 4 lies past the 2.0 part
+      {"WP.EXE", 0x01, 0x00, 382, true},                  // the 1.2 part holds 17Ch
+      {"WP.EXE", 0x01, 0x00, 380, false},                 // the file ends before 17Ch
+      {"sample.exe sampdoc.doc", 0x00, 0x80, 416, true},  // a command line names sample.exe
+      {"  C:\\4DOS.COM /S:E", 0x00, 0x80, 416, true},
+      {"prompt $p$g", 0x00, 0x80, 416, false},  // COMMAND.COM's own command
+      {"dosserv", 0x00, 0x80, 416, false},
+      {"run.bat WP.EXE", 0x00, 0x80, 416, false},
+      {"prompt $p$g", 0x01, 0x80, 416, true},
   };
   for (const Case& c : cases) {
     Image image = dvp_test::ImageOf({"T", c.program, ' ', "", ""});

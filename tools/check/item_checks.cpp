@@ -113,10 +113,8 @@ void CheckProgramInformation(const MenuItem& item, const ShortString<65>& curren
   dvpfile::Image image;
   std::string error;
   if (!dvpfile::ReadImageFile(path, image, error)) return findings.add(file + ": " + error);
-  for (const dvpfile::Fault& fault : dvpfile::FindFaults(image)) {
-    if (fault.problem != dvpfile::Problem::kNoTerminatingZero)
-      findings.add(file + ": " + fault.text);
-  }
+  for (const dvpfile::Fault& fault : dvpfile::FindFaults(image))
+    findings.add(file + ": " + fault.text);
   Launched launched = AsTheLaunchHasIt(image, item, currentDirectory);
   CheckProgram(launched.info, dvp, drives, findings);
   if (item.Parm.length > 0 && !launched.asksForParameters) {

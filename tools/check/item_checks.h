@@ -14,7 +14,8 @@ namespace check {
 // Warnings for the items of the program's MenuModel, each at its item's line (itemLines, item 1
 // first), item by item, and for each item in this order:
 // - its program information file not found, unreadable, of an undocumented size or with a wrong
-//   checksum; found as the launch opens it, from the current directory through drives;
+//   checksum (from version 01h on: DESQview 1.x wrote none); found as the launch opens it, from
+//   the current directory through drives;
 // - its program not found where the start would look for it, with the drive and directory that
 //   the launch's rules give the image from the item's PATH: a host program on PATH or by its
 //   path, a DOS program (.COM, .EXE, .BAT) on the mapped drives;
