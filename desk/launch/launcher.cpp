@@ -12,6 +12,7 @@
 
 #include "desk/launch/program_path.h"
 #include "desk/terminal/signals.h"
+#include "desk/terminal/terminal_device.h"
 
 extern char** environ;
 
@@ -56,6 +57,10 @@ pid_t Spawn(const std::vector<std::string>& command, const std::string& folder, 
   posix_spawn_file_actions_init(&actions);
   if (streams != Streams::kTerminal) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  } else if (!DeskTerminal().standard) {
+    // The desk's standard streams are redirected: the program gets the terminal the desk uses.
+    posix_spawn_file_actions_adddup2(&actions, DeskTerminal().input, 0);
+    posix_spawn_file_actions_adddup2(&actions, DeskTerminal().output, 1);
   }
   if (streams == Streams::kNullAll) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
