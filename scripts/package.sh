@@ -48,7 +48,8 @@ dos_text <"$from/SAMPLE.MDF" >"$dos/SAMPLE.MDF"
 sed "s/@VERSION@/$version/" "$from/FILE_ID.DIZ" | dos_text >"$dos/FILE_ID.DIZ"
 dos_text <"$root/LICENSE" >"$dos/LICENSE.TXT"
 # The manual: its own chapters, then the keys from skipjack(1) and the menu description file
-# from skipjack(5), set as plain text of 78 columns without hyphenation.
+# from skipjack(5) up to its examples, which are the host demo's, set as plain text of 78
+# columns without hyphenation.
 render() { groff -man -Tascii -P-cbou -rLL=78n -rHY=0 "$1" 2>/dev/null; }
 {
   sed "s/@VERSION@/$version/" "$from/SKIPJACK.TXT"
@@ -58,7 +59,7 @@ render() { groff -man -Tascii -P-cbou -rLL=78n -rHY=0 "$1" 2>/dev/null; }
   cat "$from/FIELDS.TXT"
   echo "5. THE MENU DESCRIPTION FILE, WITH EVERY ERROR MESSAGE"
   echo
-  render "$root/man/skipjack.5" | sed -n '/^DESCRIPTION/,/^SEE ALSO/p' | sed '$d'
+  render "$root/man/skipjack.5" | sed -n '/^DESCRIPTION/,/^EXAMPLES/p' | sed '$d'
   echo
   echo "6. LICENCE"
   echo
