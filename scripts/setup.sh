@@ -10,9 +10,11 @@ if [[ ${1:-} == --tests ]]; then
   # GoogleTest; clang-format for the formatting check; clang and its sanitizer run-times for the
   # fuzz targets; groff and man for the manual pages; tmux for the terminal tests; dialog and
   # whiptail to measure against; gcovr and valgrind for coverage and instruction counts; strace
-  # for the files a start opens.
+  # for the files a start opens; for the packages (scripts/package.sh) dpkg-dev, whose
+  # dpkg-shlibdeps finds the Debian package's dependencies, zip, and unzip and lintian to check
+  # them.
   packages+=(libgtest-dev libgmock-dev googletest clang-format clang libclang-rt-14-dev groff-base
-    man-db tmux dialog whiptail gcovr valgrind strace)
+    man-db tmux dialog whiptail gcovr valgrind strace dpkg-dev zip unzip lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

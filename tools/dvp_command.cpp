@@ -8,6 +8,7 @@
 #include "dvpfile/image_edit.h"
 #include "dvpfile/image_file.h"
 #include "dvpfile/text_forms.h"
+#include "formats/version.h"
 #include "tools/dvp_show.h"
 
 namespace dvp {
@@ -21,7 +22,8 @@ using dvpfile::FieldKind;
 const char kSynopsis[] =
     "usage: dvp make FILE --title TEXT --program NAME [--FIELD VALUE]...\n"
     "       dvp set FILE --FIELD VALUE [--FIELD VALUE]...\n"
-    "       dvp show [--json] FILE...\n";
+    "       dvp show [--json] FILE...\n"
+    "       dvp --help | --version\n";
 
 const char kAbout[] =
     "\n"
@@ -187,6 +189,10 @@ int RunDvp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help") {
     out << Help();
+    return kDone;
+  }
+  if (command == "--version") {
+    out << "dvp (" SKIPJACK_BANNER ")\n";
     return kDone;
   }
   if (command == "make") return Make(rest, err);

@@ -1,6 +1,8 @@
 // The desk's settings from the DESK_* environment variables, with a message for each bad value.
 #include "desk/core/config.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -98,10 +100,35 @@ bool ParseLaunch(const std::string& text, Config& config, std::string& error) {
   return true;
 }
 
+// Whether the process has a controlling terminal it can open.
+bool ControllingTerminal() {
+  int descriptor = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  close(descriptor);
+  return true;
+}
+
 }  // namespace
 
-bool UsesTerminal(bool keyScript, bool inputIsTerminal, bool outputIsTerminal) {
-  return !keyScript && inputIsTerminal && outputIsTerminal;
+const std::vector<SettingHelp>& Settings() {
+  // Each line fits 80 columns after its name.
+  static const std::vector<SettingHelp> settings{
+      {"DESK_DV=none|2.01", "the DESQview presented (default 2.01)"},
+      {"DESK_KEYS=FILE", "keys from this key script; nothing is drawn"},
+      {"DESK_TRACE=FILE", "a trace of every service asked for"},
+      {"DESK_SCREEN=FILE", "the screen as text at every wait for input"},
+      {"DESK_STATS=FILE", "at the end, the objects the desk still holds"},
+      {"DESK_SVG=FILE", "the screen as SVG at every wait for input"},
+      {"DESK_DRIVES=C=/path;D=/other", "drive folders (default: every drive is /)"},
+      {"DESK_LAUNCH=MODE", "tmux, foreground, spawn or none"},
+      {"DESK_FAULTS=CALL:N[:CODE],...", "the N-th call of CALL fails (open:2,start:1)"},
+      {"DESK_DVP=FILE", "own window's title, place and size from this DVP"},
+  };
+  return settings;
+}
+
+bool UsesTerminal(bool keyScript, bool standardStreamsAreTerminals, bool controllingTerminal) {
+  return !keyScript && (standardStreamsAreTerminals || controllingTerminal);
 }
 
 LaunchMode DefaultLaunchMode(bool keyScript, bool insideTmux) {
@@ -114,8 +141,10 @@ bool ConfigFromEnvironment(Config& config, std::string& error) {
   config.keysPath = Variable("DESK_KEYS");
   config.tracePath = Variable("DESK_TRACE");
   config.screenPath = Variable("DESK_SCREEN");
+  bool keyScript = !config.keysPath.empty();
+  bool standard = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
   config.terminal =
-      UsesTerminal(!config.keysPath.empty(), isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1);
+      UsesTerminal(keyScript, standard, !keyScript && !standard && ControllingTerminal());
   config.svgPath = Variable("DESK_SVG");
   config.statsPath = Variable("DESK_STATS");
   config.dvpPath = Variable("DESK_DVP");

@@ -27,15 +27,26 @@ struct Config {
   std::vector<Fault> faults;               // DESK_FAULTS: the calls to fail
 };
 
+// One DESK_* setting: its name and what it sets, in one line.
+struct SettingHelp {
+  const char* name;     // the environment variable, with the form of its value
+  const char* meaning;  // one line
+};
+
+// Every DESK_* setting that ConfigFromEnvironment reads, in the order --help lists them.
+const std::vector<SettingHelp>& Settings();
+
 // Whether keys come from the terminal and the screen is drawn on it: only without a key script,
-// and only when standard input and standard output are both terminals.
-bool UsesTerminal(bool keyScript, bool inputIsTerminal, bool outputIsTerminal);
+// and when standard input and output are both terminals or, redirected, the process has a
+// controlling terminal (/dev/tty) to use instead.
+bool UsesTerminal(bool keyScript, bool standardStreamsAreTerminals, bool controllingTerminal);
 
 // The launch mode when DESK_LAUNCH is not set: spawn with a key script, else tmux inside tmux
 // ($TMUX set), else the foreground.
 LaunchMode DefaultLaunchMode(bool keyScript, bool insideTmux);
 
-// Reads the DESK_* variables (and $TMUX, and whether standard input and output are terminals).
+// Reads the DESK_* variables (and $TMUX, and whether standard input and output are terminals or
+// a controlling terminal is there).
 // On a malformed value, returns false with a message in error.
 bool ConfigFromEnvironment(Config& config, std::string& error);
 

@@ -15,6 +15,7 @@
 #include "desk/launch/program_path.h"
 #include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
+#include "desk/terminal/terminal_device.h"
 
 extern char** environ;
 
@@ -41,8 +42,9 @@ std::string StartLine(std::size_t length, const ProgramInfo& info, std::uint16_t
 }
 
 // What a started process's standard streams are: the null device for input (a process beside
-// the desk), the null device for all three (tmux, which only opens a window), or the terminal.
-enum class Streams { kNullInput, kNullAll, kTerminal };
+// the desk), the null device for all three (tmux, which only opens a window), the desk's own, or
+// the terminal the desk holds (its own streams, or /dev/tty when those are redirected).
+enum class Streams { kNullInput, kNullAll, kInherited, kTerminal };
 
 // Starts command[0] (looked for on the host's PATH when it has no slash) with the command's
 // words as its arguments, without a shell, in folder; -1 on failure.
@@ -52,8 +54,13 @@ pid_t Spawn(const std::vector<std::string>& command, const std::string& folder, 
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (streams != Streams::kTerminal) {
+  if (streams == Streams::kNullInput || streams == Streams::kNullAll) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  if (streams == Streams::kTerminal && !DeskTerminal().standard) {
+    // The desk's standard streams are redirected: the program gets the terminal the desk holds.
+    posix_spawn_file_actions_adddup2(&actions, DeskTerminal().input, 0);
+    posix_spawn_file_actions_adddup2(&actions, DeskTerminal().output, 1);
   }
   if (streams == Streams::kNullAll) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -132,7 +139,9 @@ bool RunInTmuxWindow(const HostStart& host) {
 bool RunInForeground(const HostStart& host) {
   const TerminalHandover& handover = host.handover;
   if (handover.release) handover.release();
-  pid_t pid = Spawn(CommandOf(host), host.folder, Streams::kTerminal);
+  // On the terminal when the desk holds one; with a key script, on the desk's own streams.
+  Streams streams = handover.release ? Streams::kTerminal : Streams::kInherited;
+  pid_t pid = Spawn(CommandOf(host), host.folder, streams);
   if (pid > 0) {
     SetForegroundChild(pid);
     int status = WaitFor(pid);

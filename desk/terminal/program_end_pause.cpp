@@ -11,6 +11,7 @@
 
 #include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
+#include "desk/terminal/terminal_device.h"
 
 namespace desk {
 
@@ -30,18 +31,18 @@ std::string ProgramEndLine(const std::string& title, int status) {
 
 namespace {
 
-// Waits until standard input has a byte (and takes it) or a signal that ends the desk came.
-void WaitForKeyOrTermination() {
+// Waits until the terminal has a byte (and takes it) or a signal that ends the desk came.
+void WaitForKeyOrTermination(int input) {
   for (;;) {
     if (PendingTermination() != 0) return;
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+    pollfd fds[2] = {{input, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
     int count = fds[1].fd >= 0 ? 2 : 1;
     if (poll(fds, count, -1) < 0) continue;
     if (count == 2 && (fds[1].revents & POLLIN)) DrainSignalWakes();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       char key;
       // A key, or the end of the input: either way nobody is left to wait for.
-      (void)read(STDIN_FILENO, &key, 1);
+      (void)read(input, &key, 1);
       return;
     }
   }
@@ -51,19 +52,21 @@ void WaitForKeyOrTermination() {
 
 void PauseAfterProgram(const std::string& title, int status) {
   std::string line = "\r\n" + ProgramEndLine(title, status);
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fflush(stdout);
+  const TerminalDevice& device = DeskTerminal();
+  std::fwrite(line.data(), 1, line.size(), device.outputFile);
+  std::fflush(device.outputFile);
+  int input = device.input;
   termios saved;
-  bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
+  bool terminal = tcgetattr(input, &saved) == 0;
   if (terminal) {
     termios single = saved;
     single.c_lflag &= ~(ICANON | ECHO);
     single.c_cc[VMIN] = 1;
     single.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &single);
+    tcsetattr(input, TCSANOW, &single);
   }
-  WaitForKeyOrTermination();
-  if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  WaitForKeyOrTermination(input);
+  if (terminal) tcsetattr(input, TCSANOW, &saved);
 }
 
 }  // namespace desk

@@ -11,7 +11,7 @@ namespace desk {
 // program information file, is shown as TerminalText (outside_text.h).
 std::string ProgramEndLine(const std::string& title, int status);
 
-// Writes the end line to the terminal and waits for one key on standard input, or for a signal
+// Writes the end line to the terminal and waits for one key on the terminal, or for a signal
 // that ends the desk. The terminal's modes are as they were afterwards.
 void PauseAfterProgram(const std::string& title, int status);
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "desk/terminal/terminal_device.h"
+
 namespace desk {
 
 namespace {
@@ -21,6 +23,7 @@ volatile sig_atomic_t foregroundChild = 0;
 char abortBytes[512];
 std::size_t abortLength = 0;
 termios abortModes;
+int abortInput = -1, abortOutput = -1;  // the desk's terminal
 volatile sig_atomic_t abortRestore = 0;
 
 void Wake() {
@@ -45,9 +48,9 @@ void OnSignal(int signal) {
 // the end ends the process as an abort does, also when the SIGABRT came from elsewhere.
 void OnAbort(int signal) {
   if (abortRestore) {
-    ssize_t ignored = write(STDOUT_FILENO, abortBytes, abortLength);
+    ssize_t ignored = write(abortOutput, abortBytes, abortLength);
     (void)ignored;
-    tcsetattr(STDIN_FILENO, TCSANOW, &abortModes);
+    tcsetattr(abortInput, TCSANOW, &abortModes);
   }
   raise(signal);
 }
@@ -92,6 +95,8 @@ void SetAbortRestore(const std::string& bytes, const termios& modes) {
   abortLength = std::min(bytes.size(), sizeof abortBytes);
   std::memcpy(abortBytes, bytes.data(), abortLength);
   abortModes = modes;
+  abortInput = DeskTerminal().input;
+  abortOutput = DeskTerminal().output;
   abortRestore = 1;
 }
 

@@ -19,6 +19,7 @@
 
 #include "desk/screen/codepage.h"
 #include "desk/terminal/signals.h"
+#include "desk/terminal/terminal_device.h"
 
 namespace desk {
 
@@ -55,7 +56,8 @@ ColourDepth TerminalDepth() {
 // the size changed.
 bool FollowSize() {
   winsize size;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+  if (ioctl(DeskTerminal().output, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
+      size.ws_col == 0) {
     return false;
   }
   if (size.ws_row == LINES && size.ws_col == COLS) return false;
@@ -132,8 +134,9 @@ bool TerminalScreen::setUp() {
   UseUtf8();
   CatchSignals();  // first, so that curses leaves SIGINT, SIGTERM and SIGWINCH to the desk
   std::fflush(stdout);
-  tcgetattr(STDIN_FILENO, &shellModes_);
-  curses_ = newterm(nullptr, stdout, stdin);
+  const TerminalDevice& device = DeskTerminal();
+  tcgetattr(device.input, &shellModes_);
+  curses_ = device.outputFile ? newterm(nullptr, device.outputFile, device.inputFile) : nullptr;
   if (!curses_) {
     const char* term = std::getenv("TERM");
     std::fprintf(stderr, "skipjack: cannot use the terminal of type %s\n", term ? term : "(none)");
@@ -257,7 +260,7 @@ bool TerminalScreen::read(TerminalInput& input) {
 }
 
 bool TerminalScreen::wait() {
-  pollfd descriptors[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+  pollfd descriptors[2] = {{DeskTerminal().input, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
   if (poll(descriptors, 2, -1) < 0) return errno == EINTR;
   DrainSignalWakes();
   return (descriptors[0].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;

@@ -5,6 +5,7 @@
 #include "driver/program_state.h"
 #include "dvapi/objects.h"
 #include "dvapi/window_commands.h"
+#include "formats/version.h"
 #include "menu/launch.h"
 #include "menu/menu_window.h"
 #include "menu/selection.h"
@@ -26,7 +27,7 @@ void SelectionLoop() {
 }  // namespace
 
 void RunMenu() {
-  WriteLine(View("SKIPJACK Version 1.2"));
+  WriteLine(View(SKIPJACK_BANNER));
   // Fetched before loading: the loader's error boxes already name the own window.
   programState.ownWindowHandle = OwnWindow();
   programState.ownKeyboardHandle = OwnKeyboard();

@@ -217,7 +217,7 @@ for arguments in "" "a.mdf b.mdf" "--frob"; do
   # shellcheck disable=SC2086
   "$check" $arguments >stdout 2>stderr
   status=$?
-  if [[ $status != 2 || -s stdout || "$(cat stderr)" != "usage: skipjack-check MENU.MDF" ]]; then
+  if [[ $status != 2 || -s stdout || "$(cat stderr)" != $'usage: skipjack-check MENU.MDF\n       skipjack-check --help | --version' ]]; then
     echo "command line \"$arguments\": exit $status, not the usage and exit code 2"
     failures=$((failures + 1))
   fi

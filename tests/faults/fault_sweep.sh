@@ -70,6 +70,8 @@ run() {
   rm -f "$scratch"/expected.*
   (cd "$drive" && find . -type f -exec sha256sum {} + | LC_ALL=C sort > "$work/before")
   local settings=(DESK_DRIVES="C=$drive" DESK_LAUNCH=none DESK_TRACE="$out.trace")
+  # Without a script of its own, an empty one: the desk has no keys at all.
+  settings+=(DESK_KEYS=/dev/null)
   [[ -f "$scratch/keys" ]] && settings+=(DESK_KEYS="$scratch/keys")
   if [[ -f "$scratch/env" ]]; then
     while IFS= read -r line; do [[ -n "$line" ]] && settings+=("$line"); done < "$scratch/env"

@@ -8,7 +8,7 @@
 # (C:\), so traces never hold host paths. Files of a session:
 #   args             the program's one argument (default: menu.mdf); an empty file: no argument
 #   env              extra DESK_* settings, one NAME=VALUE a line (DESK_LAUNCH defaults to none)
-#   keys             the key script (none: the desk has no keys at all)
+#   keys             the key script (none: an empty one, /dev/null: the desk has no keys at all)
 #   expected.trace   the trace, compared always
 #   expected.screen  the screens, compared when present
 #   expected.svg     the screen picture (colours too) at the last wait, compared when present
@@ -37,7 +37,7 @@ if [[ -f args ]]; then
 fi
 settings=(DESK_DRIVES="C=$scratch" DESK_LAUNCH=none DESK_TRACE="$scratch/out.trace"
           DESK_SCREEN="$scratch/out.screen" DESK_SVG="$scratch/out.svg")
-[[ -f keys ]] && settings+=(DESK_KEYS="$scratch/keys")
+if [[ -f keys ]]; then settings+=(DESK_KEYS="$scratch/keys"); else settings+=(DESK_KEYS=/dev/null); fi
 if [[ -f env ]]; then
   while IFS= read -r line; do [[ -n "$line" ]] && settings+=("$line"); done < env
 fi

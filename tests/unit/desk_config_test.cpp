@@ -202,18 +202,21 @@ TEST_F(ConfigTest, WithoutLaunchModeAScriptSpawnsAndATerminalUsesTmuxWhenInside)
   EXPECT_FALSE(config.terminal);
 }
 
-TEST(UsesTerminal, OnlyWithoutAScriptAndWithTerminalsOnBothStandardStreams) {
+TEST(UsesTerminal, WithoutAScriptOnTheStandardStreamsOrElseTheControllingTerminal) {
   struct Case {
-    bool script, input, output, terminal;
+    bool script, standard, controlling, terminal;
   };
-  const Case cases[] = {{false, true, true, true},
-                        {true, true, true, false},
-                        {false, false, true, false},
-                        {false, true, false, false},
-                        {false, false, false, false}};
+  const Case cases[] = {
+      {false, true, true, true},     // a terminal program in a terminal
+      {false, true, false, true},    // standard streams that are terminals suffice
+      {false, false, true, true},    // redirected: the controlling terminal (/dev/tty)
+      {false, false, false, false},  // no terminal at all: no keys
+      {true, true, true, false},     // a key script replaces the terminal
+      {true, false, false, false},
+  };
   for (const Case& c : cases) {
-    EXPECT_EQ(UsesTerminal(c.script, c.input, c.output), c.terminal)
-        << c.script << c.input << c.output;
+    EXPECT_EQ(UsesTerminal(c.script, c.standard, c.controlling), c.terminal)
+        << c.script << c.standard << c.controlling;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "desk/core/config.h"
 #include "desk/dos/drive_map.h"
+#include "formats/version.h"
 #include "machine/host/interrupt_handler.h"
 #include "tools/check/check_handler.h"
 #include "tools/check/diagnostic.h"
@@ -19,7 +20,12 @@ constexpr int kClean = 0;
 constexpr int kWarnings = 1;
 constexpr int kError = 2;
 
-const char kUsage[] = "usage: skipjack-check MENU.MDF\n";
+const char kUsage[] = "usage: skipjack-check MENU.MDF\n       skipjack-check --help | --version\n";
+
+const char kAbout[] =
+    "\nLoads the menu description file with the menu's own loader and reports its first fault,\n"
+    "or what picking each item would run into. Exit code 0: all is well; 1: warnings only;\n"
+    "2: an error. The manual page: skipjack-check(1).\n";
 
 void Print(const std::string& file, const check::Diagnostic& diagnostic) {
   std::printf("%s\n", check::FormatDiagnostic(file, diagnostic).c_str());
@@ -51,6 +57,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
     std::fputs(kUsage, stdout);
+    std::fputs(kAbout, stdout);
+    return kClean;
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    std::puts("skipjack-check (" SKIPJACK_BANNER ")");
     return kClean;
   }
   if (arguments.size() != 1 || arguments[0].empty() || arguments[0][0] == '-') {

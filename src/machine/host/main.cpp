@@ -1,6 +1,7 @@
 // The host build's start-up: the desk from the environment, then the program.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "desk/core/config.h"
 #include "desk/desk.h"
 #include "formats/dos_api.h"
+#include "formats/version.h"
 #include "machine/host/interrupt_handler.h"
 #include "machine/machine.h"
 
@@ -28,13 +30,49 @@ void KeepProgramMemory() {
   Interrupt(dos_api::kInterrupt, regs);  // the desk's handler ends the process here
 }
 
+void PrintHelp() {
+  std::printf(
+      "usage: skipjack MENU.MDF\n"
+      "       skipjack --help | --version\n\n"
+      "Shows the menu of the menu description file MENU.MDF in an 80x25 screen on the\n"
+      "terminal and starts the program of the item picked. Any argument but these two\n"
+      "options is the menu file. The desk's settings, from the environment:\n");
+  for (const desk::SettingHelp& setting : desk::Settings()) {
+    std::printf("  %-30s %s\n", setting.name, setting.meaning);
+  }
+  std::printf(
+      "\nManual pages: skipjack(1) the program, skipjack(5) the menu description file,\n"
+      "dvp(1) program information files, skipjack-check(1) checking a menu.\n");
+}
+
+// --help and --version answer before the program starts; true when the argument was one.
+bool AnsweredOption(const char* argument) {
+  if (argument && std::strcmp(argument, "--help") == 0) {
+    PrintHelp();
+    return true;
+  }
+  if (argument && std::strcmp(argument, "--version") == 0) {
+    std::printf("%s\n", SKIPJACK_BANNER);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnsweredOption(argc > 1 ? argv[1] : nullptr)) return 0;
   desk::Config config;
   std::string error;
   if (!desk::ConfigFromEnvironment(config, error)) {
     std::fprintf(stderr, "skipjack: %s\n", error.c_str());
+    return 2;
+  }
+  // Without keys the menu would end at once, unseen.
+  if (!config.terminal && config.keysPath.empty()) {
+    std::fprintf(stderr,
+                 "skipjack: no keys: there is no terminal to read them from; give a key script "
+                 "with DESK_KEYS=FILE (man skipjack)\n");
     return 2;
   }
   std::unique_ptr<desk::Desk> owned;
