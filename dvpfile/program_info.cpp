@@ -34,10 +34,10 @@ bool EndsWith(const std::string& name, const char* extension) {
 
 // The program that a program field names: its first word (words are separated by blanks), as
 // the field is a DOS command line.
-std::string ProgramNamed(const std::string& field) {
-  std::size_t start = field.find_first_not_of(' ');
+std::string Trimmed(const std::string& text) {
+  std::size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return "";
-  return field.substr(start, field.find(' ', start) - start);
+  return text.substr(start, text.find_last_not_of(' ') + 1 - start);
 }
 
 }  // namespace
@@ -58,11 +58,22 @@ bool ClosesOnExit(const Image& image) {
     case CloseOnExit::kYes:
       return true;
     case CloseOnExit::kIfProgram:
-      return IsComOrExeName(ProgramNamed(Text(image, L::kProgram)));
+      return IsComOrExeName(FirstWord(Text(image, L::kProgram)));
     case CloseOnExit::kNo:
       break;
   }
   return false;
+}
+
+std::string FirstWord(const std::string& line) {
+  std::string text = Trimmed(line);
+  return text.substr(0, text.find(' '));
+}
+
+std::string WordsAfterFirst(const std::string& line) {
+  std::string text = Trimmed(line);
+  std::size_t blank = text.find(' ');
+  return blank == std::string::npos ? "" : Trimmed(text.substr(blank));
 }
 
 bool IsComOrExeName(const std::string& program) {

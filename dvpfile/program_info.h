@@ -27,6 +27,13 @@ ProgramInfo ReadProgramInfo(const Image& image);
 // field, is a .COM or .EXE.
 bool ClosesOnExit(const Image& image);
 
+// The first word of a program field, a DOS command line whose words are separated by blanks: the
+// program it names; "" for none.
+std::string FirstWord(const std::string& line);
+
+// What follows the first word of a command line, without the blanks before and after it, or "".
+std::string WordsAfterFirst(const std::string& line);
+
 // A name that ends in .COM, .EXE or .BAT, letter case ignored: a DOS program.
 bool IsDosProgramName(const std::string& program);
 

@@ -8,6 +8,9 @@
 namespace desk {
 namespace {
 
+using dvpfile::FirstWord;
+using dvpfile::WordsAfterFirst;
+
 // COMMAND.COM's own commands, in capitals.
 const char* const kInternalCommands[] = {
     "BREAK",    "CALL",  "CD",    "CHCP",  "CHDIR", "CLS",    "COPY", "CTTY",   "DATE",
@@ -15,6 +18,7 @@ const char* const kInternalCommands[] = {
     "LOADHIGH", "MD",    "MKDIR", "PATH",  "PAUSE", "PROMPT", "RD",   "REM",    "REN",
     "RENAME",   "RMDIR", "SET",   "SHIFT", "TIME",  "TYPE",   "VER",  "VERIFY", "VOL"};
 
+// The line without the blanks at its start and end.
 std::string Trimmed(const std::string& text) {
   std::size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return "";
@@ -27,17 +31,6 @@ std::string Joined(const std::string& first, const std::string& second) {
 }
 
 }  // namespace
-
-std::string FirstWord(const std::string& line) {
-  std::string text = Trimmed(line);
-  return text.substr(0, text.find(' '));
-}
-
-std::string WordsAfterFirst(const std::string& line) {
-  std::string text = Trimmed(line);
-  std::size_t blank = text.find(' ');
-  return blank == std::string::npos ? "" : Trimmed(text.substr(blank));
-}
 
 bool IsDosInternalCommand(const std::string& word) {
   std::string upper;

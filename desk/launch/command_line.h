@@ -17,12 +17,6 @@ enum class StartKind {
                 // the line in DOSBox, as DESQview hands such a line to COMMAND.COM
 };
 
-// The first word of a command line (words are separated by blanks), or "".
-std::string FirstWord(const std::string& line);
-
-// What follows the first word, without the blanks before and after it, or "".
-std::string WordsAfterFirst(const std::string& line);
-
 // True for a command that COMMAND.COM carries out itself (`prompt`, `cd`, `dir`, ...), letter
 // case ignored.
 bool IsDosInternalCommand(const std::string& word);

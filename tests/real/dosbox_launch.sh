@@ -187,10 +187,11 @@ program_field_command_line_runs_in_command_com)
   printf ':ITEM ID=EC DESC=Echo DVP=ECHO.DVP PATH=C:\\WORK\r\n' >>menu.mdf
   printf 'text WO\ntext EC\n' >"$work/keys"
   run
-  expect_trace_line 'run dosbox dir="C:\\WORK" program="Z:\\COMMAND.COM" tail=" /C C:\\BIN\\TAILPROB.COM one two"'
+  grep -q 'program="C:\\\\BIN\\\\TAILPROB.COM one" -> 40010000$' "$work/trace" ||
+    fail "the program field with words did not start"
   expect_file WORK/TAIL.OUT ' one two'
   expect_file WORK/CWD.OUT 'C:\\WORK'
-  expect_trace_line 'run dosbox dir="C:\\WORK" program="Z:\\COMMAND.COM" tail=" /C echo hello >C:\\WORK\\ECHO.OUT"'
+  grep -q 'program="echo hello" -> 40020000$' "$work/trace" || fail "the internal command did not start"
   expect_file WORK/ECHO.OUT 'hello\r\n'
   expect_no_private_folder
   ;;
@@ -201,7 +202,8 @@ directory_with_its_own_drive_and_drive_byte_00h)
   printf ':MENU TITLE=DOS\r\n:ITEM ID=OW DESC=Own DVP=OWN.DVP\r\n' >menu.mdf
   printf 'text OW\n' >"$work/keys"
   run
-  expect_trace_line 'run dosbox dir="C:\\WORK" program="C:\\BIN\\TAILPROB.COM" tail=" x"'
+  grep -q 'drive=\\x00 dir="c:\\\\WORK" parms="x" program="C:\\\\BIN\\\\TAILPROB.COM" -> 40010000$' \
+    "$work/trace" || fail "the directory with its own drive did not start"
   expect_file WORK/TAIL.OUT ' x'
   expect_file WORK/CWD.OUT 'C:\\WORK'
   expect_no_private_folder

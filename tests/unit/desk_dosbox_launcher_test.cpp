@@ -181,10 +181,8 @@ TEST_F(DosBoxLauncherTest, DosBoxStartsFromAPrivateFolderWithLoaderRequestAndLin
   EXPECT_STREQ(parsed.directory, "\\WORK");
   EXPECT_STREQ(parsed.program, "C:\\WORK\\PROBE.COM");
   EXPECT_EQ(std::string(parsed.tail, parsed.tail + parsed.tailLength), " > X | Y %PATH%");
-  // The run and start lines are those every launch writes; the folder goes once DOSBox has ended.
+  // The start line is the one every launch writes; the folder goes once DOSBox has ended.
   EXPECT_EQ(folder_.readFile("out.trace"),
-            "run dosbox dir=\"C:\\\\WORK\" program=\"C:\\\\WORK\\\\PROBE.COM\" "
-            "tail=\" > X | Y %PATH%\"\n"
             "start len=01A0 drive=C dir=\"\\\\WORK\" parms=\"> X | Y %PATH%\" "
             "program=\"PROBE.COM\" -> 40010000\n");
   EXPECT_TRUE(NoPrivateFolderLeft());
@@ -268,9 +266,7 @@ TEST_F(DosBoxLauncherTest, FailuresGiveNoHandleAndDosBoxOwnReasonsATraceLine) {
     EXPECT_EQ(Start(LaunchMode::kSpawn, {c.fields}), Segments{0}) << c.why;
     setenv("PATH", fixturePath.c_str(), 1);
     std::string trace = folder_.readFile("out.trace");
-    EXPECT_EQ(trace.rfind("run dosbox ", 0), 0u) << c.why;
-    std::string afterRun = trace.substr(trace.find('\n') + 1);
-    EXPECT_EQ(afterRun.substr(0, afterRun.find("start len=")), c.reasonLine) << c.why;
+    EXPECT_EQ(trace.substr(0, trace.find("start len=")), c.reasonLine) << c.why;
     EXPECT_NE(trace.find(" -> 00000000\n"), std::string::npos) << c.why;
     EXPECT_FALSE(DosBoxRan()) << c.why;
     EXPECT_TRUE(NoPrivateFolderLeft()) << c.why;

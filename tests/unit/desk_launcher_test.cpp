@@ -164,14 +164,9 @@ TEST_F(LauncherTest, EachFormOfTheProgramFieldRunsAsDesqviewWouldStartIt) {
       {{"", "echo", 'C', "\\", "ring\a"},
        "run dosbox refused: the command line holds a control character"},
   };
-  config_.launch = LaunchMode::kNone;
   for (const Case& c : cases) {
-    std::filesystem::remove(folder_.at("out.trace"));
-    trace_ = std::make_unique<Trace>(folder_.at("out.trace"));
-    Launcher launcher(config_, *drives_, *trace_);
-    EXPECT_EQ(launcher.start(dvp_test::ImageOf(c.fields)), 0x4001) << c.fields.program;
-    std::string trace = folder_.readFile("out.trace");
-    EXPECT_EQ(trace.substr(0, trace.find('\n')), c.runLine) << c.fields.program;
+    dvpfile::ProgramInfo info = dvpfile::ReadProgramInfo(dvp_test::ImageOf(c.fields));
+    EXPECT_EQ(RunLine(info, config_.drives, *drives_), c.runLine) << c.fields.program;
   }
 }
 
