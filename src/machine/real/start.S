@@ -8,7 +8,9 @@
         .section .startup, "ax"
         .globl _start
 _start:
-        # Keep only what the program needs: image, data and stack (ES is the PSP already).
+        # Keep only what the program needs: image, data and stack (ES is the PSP already). The
+        # DOS numbers here are those of formats/dos_api.h (kResizeMemory, kInterrupt), written out
+        # because assembly cannot include it.
         movw    $__program_paragraphs, %bx
         movb    $0x4A, %ah
         int     $0x21
@@ -29,7 +31,8 @@ _start:
         jmp     _Z4Haltv
 
 no_memory:
-        # The block is smaller than the program: end at once with DOS's "insufficient memory".
+        # The block is smaller than the program: end at once with DOS's "insufficient memory"
+        # (kExit with kInsufficientMemory).
         movw    $0x4C08, %ax
         int     $0x21
 
