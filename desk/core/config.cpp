@@ -1,8 +1,6 @@
 // The desk's settings from the DESK_* environment variables, with a message for each bad value.
 #include "desk/core/config.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -11,6 +9,7 @@
 #include <cstring>
 
 #include "desk/core/host_files.h"
+#include "desk/core/terminal_device.h"
 
 namespace desk {
 namespace {
@@ -100,14 +99,6 @@ bool ParseLaunch(const std::string& text, Config& config, std::string& error) {
   return true;
 }
 
-// Whether the process has a controlling terminal it can open.
-bool ControllingTerminal() {
-  int descriptor = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  close(descriptor);
-  return true;
-}
-
 }  // namespace
 
 const std::vector<SettingHelp>& Settings() {
@@ -141,10 +132,10 @@ bool ConfigFromEnvironment(Config& config, std::string& error) {
   config.keysPath = Variable("DESK_KEYS");
   config.tracePath = Variable("DESK_TRACE");
   config.screenPath = Variable("DESK_SCREEN");
+  // The desk's terminal is looked for (the controlling one opened) only without a key script.
   bool keyScript = !config.keysPath.empty();
-  bool standard = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
   config.terminal =
-      UsesTerminal(keyScript, standard, !keyScript && !standard && ControllingTerminal());
+      !keyScript && UsesTerminal(keyScript, DeskTerminal().standard, DeskTerminal().input >= 0);
   config.svgPath = Variable("DESK_SVG");
   config.statsPath = Variable("DESK_STATS");
   config.dvpPath = Variable("DESK_DVP");

@@ -10,12 +10,11 @@
 #include <cerrno>
 
 #include "desk/core/host_files.h"
+#include "desk/core/terminal_device.h"
 #include "desk/launch/command_line.h"
-#include "desk/launch/dosbox_setup.h"
 #include "desk/launch/program_path.h"
 #include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
-#include "desk/terminal/terminal_device.h"
 
 extern char** environ;
 
@@ -198,20 +197,6 @@ Launcher::Launcher(const Config& config, const DriveMap& drives, Trace& trace)
       trace_(trace),
       nextSegment_(kFirstTaskSegment),
       dosbox_(config.drives, drives, trace) {}
-
-std::string RunLine(const ProgramInfo& info, const std::map<char, std::string>& named,
-                    const DriveMap& drives) {
-  if (StartKindOf(info) == StartKind::kHost) {
-    ProgramInfo started = AsStarted(info);
-    return "run host dir=" + Quoted(ApplicationDirectory(drives, info)) +
-           " program=" + Quoted(started.program) + " parms=" + Quoted(started.parameters);
-  }
-  DosBoxPlan plan;
-  std::string reason;
-  if (!PlanDosBoxStart(info, named, drives, plan, reason)) return "run dosbox refused: " + reason;
-  return "run dosbox dir=" + Quoted(std::string(1, plan.place.drive) + ":" + plan.place.directory) +
-         " program=" + Quoted(plan.exec.program) + " tail=" + Quoted(plan.exec.tail);
-}
 
 std::uint16_t Launcher::start(const std::vector<std::uint8_t>& image) {
   ProgramInfo info = dvpfile::ReadProgramInfo(image);

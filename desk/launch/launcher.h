@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,15 +30,6 @@ struct TerminalHandover {
   std::function<void(const std::string& title, int status)> ended;
   std::function<void()> retake;
 };
-
-// How the desk runs a start, in one line (the `start` trace line shows what DESQview was handed;
-// this shows what the desk makes of it, for tests and diagnostics; the trace stays as fixed): `run
-// host dir="D:\DIR" program="NAME" parms="WORDS"` for a host program (the program field's first
-// word, its other words before the file's parameters), `run dosbox dir="D:\DIR" program="D:\NAME"
-// tail="TAIL"` for what the loader starts in DOSBox (a DOS program, or COMMAND.COM with a command
-// line), `run dosbox refused: REASON` for a DOS start that cannot be.
-std::string RunLine(const dvpfile::ProgramInfo& info, const std::map<char, std::string>& named,
-                    const DriveMap& drives);
 
 class Launcher {
  public:

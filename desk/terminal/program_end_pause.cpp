@@ -9,9 +9,9 @@
 
 #include <cstdio>
 
+#include "desk/core/terminal_device.h"
 #include "desk/screen/outside_text.h"
 #include "desk/terminal/signals.h"
-#include "desk/terminal/terminal_device.h"
 
 namespace desk {
 

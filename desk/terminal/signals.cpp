@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "desk/terminal/terminal_device.h"
+#include "desk/core/terminal_device.h"
 
 namespace desk {
 

@@ -17,9 +17,9 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include "desk/core/terminal_device.h"
 #include "desk/screen/codepage.h"
 #include "desk/terminal/signals.h"
-#include "desk/terminal/terminal_device.h"
 
 namespace desk {
 

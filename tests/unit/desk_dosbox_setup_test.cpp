@@ -62,6 +62,17 @@ TEST(AllDosNames, NamesTheFirstPartDosCannotUse) {
   }
 }
 
+// The fields of an image that a DOS start reads.
+ProgramInfo InfoOf(std::uint8_t drive, const char* directory, const char* program,
+                   const char* parameters = "") {
+  ProgramInfo info;
+  info.drive = drive;
+  info.directory = directory;
+  info.program = program;
+  info.parameters = parameters;
+  return info;
+}
+
 // Drive C on a scratch folder whose WORK folder is the host's working directory, so C's current
 // directory is \WORK; every other drive's is its root.
 class DosPlaceTest : public ::testing::Test {
@@ -102,10 +113,7 @@ TEST_F(DosPlaceTest, DriveDirectoryAndProgramBecomeWholeDosNames) {
       {'C', "\\X", "E:\\DOS\\ED.COM", 'C', "\\X", "E:\\DOS\\ED.COM"},
   };
   for (const Case& c : cases) {
-    ProgramInfo info;
-    info.drive = c.drive;
-    info.directory = c.directory;
-    info.program = c.program;
+    ProgramInfo info = InfoOf(c.drive, c.directory, c.program);
     DosPlace place = DosPlaceOf(info, *drives_);
     EXPECT_EQ(place.drive, c.placeDrive) << c.program;
     EXPECT_EQ(place.directory, c.placeDirectory) << c.program;
@@ -300,11 +308,7 @@ TEST_F(DosPlaceTest, ACommandLineRunsInCommandComByteForByte) {
        {'C', 'D'}},
   };
   for (const Case& c : cases) {
-    ProgramInfo info;
-    info.drive = c.drive;
-    info.directory = c.directory;
-    info.program = c.program;
-    info.parameters = c.parameters;
+    ProgramInfo info = InfoOf(c.drive, c.directory, c.program, c.parameters);
     DosBoxPlan plan;
     std::string reason;
     ASSERT_TRUE(PlanDosBoxStart(info, {{'C', "/c"}}, *drives_, plan, reason)) << c.why;
@@ -354,11 +358,7 @@ TEST_F(DosPlaceTest, AStartDosBoxCannotMakeIsRefusedWithItsReason) {
       {'C', "\\", "X.COM", "", everyDrive, "no drive letter is left for the loader"},
   };
   for (const Case& c : cases) {
-    ProgramInfo info;
-    info.drive = c.drive;
-    info.directory = c.directory;
-    info.program = c.program;
-    info.parameters = c.parameters;
+    ProgramInfo info = InfoOf(c.drive, c.directory, c.program, c.parameters);
     DosBoxPlan plan;
     std::string reason;
     EXPECT_FALSE(PlanDosBoxStart(info, c.named, *drives_, plan, reason)) << c.program;

@@ -4,9 +4,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <memory>
 
+#include "desk/launch/command_line.h"
+#include "desk/launch/dosbox_setup.h"
 #include "desk/launch/launcher.h"
+#include "desk/launch/program_path.h"
 #include "desk/terminal/program_end_pause.h"
 #include "desk_temp_folder.h"
 #include "dvp_image_builder.h"
@@ -139,6 +143,29 @@ TEST_F(LauncherTest, NoneModeRecordsWithoutStarting) {
             "start len=01A0 drive=\\x01 dir=\"\" parms=\"\" program=\"no-such-program\" -> "
             "40020000\n"
             "start len=0020 drive=\\x00 dir=\"\" parms=\"\" program=\"\" -> 40030000\n");
+}
+
+std::string Quoted(const std::string& text) {
+  return QuotedText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// How the desk runs a start, in one line: `run host dir="D:\DIR" program="NAME" parms="WORDS"`
+// for a host program (the program field's first word, its other words before the file's
+// parameters), `run dosbox dir="D:\DIR" program="D:\NAME" tail="TAIL"` for what the loader starts
+// in DOSBox (a DOS program, or COMMAND.COM with a command line), `run dosbox refused: REASON` for
+// a DOS start that cannot be. The start follows the same functions.
+std::string RunLine(const dvpfile::ProgramInfo& info, const std::map<char, std::string>& named,
+                    const DriveMap& drives) {
+  if (StartKindOf(info) == StartKind::kHost) {
+    dvpfile::ProgramInfo started = AsStarted(info);
+    return "run host dir=" + Quoted(ApplicationDirectory(drives, info)) +
+           " program=" + Quoted(started.program) + " parms=" + Quoted(started.parameters);
+  }
+  DosBoxPlan plan;
+  std::string reason;
+  if (!PlanDosBoxStart(info, named, drives, plan, reason)) return "run dosbox refused: " + reason;
+  return "run dosbox dir=" + Quoted(std::string(1, plan.place.drive) + ":" + plan.place.directory) +
+         " program=" + Quoted(plan.exec.program) + " tail=" + Quoted(plan.exec.tail);
 }
 
 TEST_F(LauncherTest, EachFormOfTheProgramFieldRunsAsDesqviewWouldStartIt) {

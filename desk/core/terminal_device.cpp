@@ -1,5 +1,5 @@
 // The desk's terminal: the standard streams when both are terminals, else the controlling one.
-#include "desk/terminal/terminal_device.h"
+#include "desk/core/terminal_device.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The terminal the desk draws on and reads keys from: the standard streams, or /dev/tty.
-#ifndef SKIPJACK_DESK_TERMINAL_TERMINAL_DEVICE_H
-#define SKIPJACK_DESK_TERMINAL_TERMINAL_DEVICE_H
+#ifndef SKIPJACK_DESK_CORE_TERMINAL_DEVICE_H
+#define SKIPJACK_DESK_CORE_TERMINAL_DEVICE_H
 
 #include <cstdio>
 
